@@ -1,0 +1,11 @@
+# Every library the engine stands on, gathered in one interface target.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+pkg_check_modules(SK_PC REQUIRED IMPORTED_TARGET liblzma libplist-2.0)
+
+add_library(sk_deps INTERFACE)
+target_link_libraries(sk_deps INTERFACE
+  SQLite::SQLite3 OpenSSL::Crypto nlohmann_json::nlohmann_json PkgConfig::SK_PC Threads::Threads ${CMAKE_DL_LIBS})

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sk {
+
+// The platform's system-language enumeration, with the platform's numbering.
+enum class LanguageId {
+    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6,
+    Czech = 7, Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13,
+    French = 14, German = 15, Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19,
+    Indonesian = 20, Italian = 21, Japanese = 22, Korean = 23, Latvian = 24, Lithuanian = 25,
+    Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29, Russian = 30, SerboCroatian = 31,
+    Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37, Ukrainian = 38,
+    Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+};
+
+// "English", "ChineseSimplified", ...; "Unknown" for a value outside the enumeration.
+std::string_view LanguageName(LanguageId id);
+// By member name ("Korean") or number ("23"), case-insensitive.
+std::optional<LanguageId> ParseLanguageName(std::string_view text);
+// From a POSIX locale text such as "de_DE.UTF-8", "zh_TW", "ko"; Unknown when not recognised.
+LanguageId LanguageFromLocale(std::string_view locale);
+
+}  // namespace sk

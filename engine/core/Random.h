@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace sk {
+
+// The engine's random generator: one shared stream, seedable so runs can be repeated.
+class Random {
+public:
+    static void InitState(std::uint32_t seed);
+    // Whole number in [minInclusive, maxExclusive); answers minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // Real number in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    // Real number in [0, 1].
+    static float value();
+
+private:
+    static std::mt19937& Engine();
+};
+
+}  // namespace sk
