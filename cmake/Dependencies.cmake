@@ -3,9 +3,13 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
-pkg_check_modules(SK_PC REQUIRED IMPORTED_TARGET liblzma libplist-2.0)
+find_package(fmt REQUIRED)
+pkg_check_modules(SK_PC REQUIRED IMPORTED_TARGET
+  liblzma libplist-2.0 sdl2 SDL2_mixer egl glesv2 librsvg-2.0 pangocairo cairo box2d polyclipping)
 
 add_library(sk_deps INTERFACE)
 target_link_libraries(sk_deps INTERFACE
-  SQLite::SQLite3 OpenSSL::Crypto nlohmann_json::nlohmann_json PkgConfig::SK_PC Threads::Threads ${CMAKE_DL_LIBS})
+  SQLite::SQLite3 OpenSSL::Crypto CURL::libcurl nlohmann_json::nlohmann_json fmt::fmt
+  PkgConfig::SK_PC Threads::Threads ${CMAKE_DL_LIBS})
