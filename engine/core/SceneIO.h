@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/SerializeContext.h"
+
+namespace sk {
+
+class Scene;
+class SceneObject;
+class Transform;
+
+// Object trees to and from JSON. An object:
+//   {"id": 1, "name": "Root", "active": true, "tag": "Untagged", "layer": 0,
+//    "transform": {"position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1]},
+//    "components": [{"id": 2, "type": "MyComponent", "enabled": true, "someField": 3}],
+//    "children": [ ...objects... ]}
+// A scene file is {"objects": [ ...root objects... ]}; a template file is {"template": object}.
+// References inside the file are {"ref": id}; resources are their path.
+class SceneIO {
+public:
+    // Builds without running callbacks; the caller holds World::DeferActivation (or builds into a
+    // detached scene) and resolves the context's references afterwards.
+    static SceneObject* BuildObject(const Json& object, Scene* scene, Transform* parent, ReadContext& ctx);
+    static std::vector<SceneObject*> BuildScene(const Json& file, Scene* scene, ReadContext& ctx);
+
+    // Ids for the whole tree are assigned first, so references inside it become local.
+    static Json WriteObject(const SceneObject& root, WriteContext& ctx);
+
+    // Reads a JSON file; on failure answers null and sets `error`.
+    static Json ReadJsonFile(const std::string& path, std::string& error);
+};
+
+}  // namespace sk
