@@ -101,10 +101,11 @@ void DesktopNativeLibrary::PostCallback(int tag, std::string_view value, int act
 }
 
 std::string DesktopNativeLibrary::FormatCallback(int tag, std::string_view value, int action) {
-    std::string clean(value);
-    // Erasing one separator may join the characters around it into another one.
-    for (auto at = clean.find(kCallbackSeparator); at != std::string::npos; at = clean.find(kCallbackSeparator))
-        clean.erase(at, kCallbackSeparator.size());
+    // A '#' in the value could join the separator next to it, so values carry none.
+    std::string clean;
+    clean.reserve(value.size());
+    for (char c : value)
+        if (c != '#') clean += c;
     char buf[16];
     std::string out(buf, std::to_chars(buf, buf + sizeof buf, tag).ptr);
     out += kCallbackSeparator;

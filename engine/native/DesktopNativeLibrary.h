@@ -62,7 +62,7 @@ public:
     // May be changed while installed (tests, debug switches).
     DesktopNativeSettings& settings() { return settings_; }
 
-    // "tag#$#value#$#action"; a separator inside the value is dropped so the message keeps three fields.
+    // "tag#$#value#$#action"; '#' is dropped from the value so the message keeps its three fields.
     static std::string FormatCallback(int tag, std::string_view value, int action);
     // The consent answer: "11" consent, "10" no consent, "00" not initialised.
     static const char* ConsentAnswer(DesktopNativeSettings::Consent consent);
