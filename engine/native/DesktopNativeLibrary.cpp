@@ -63,37 +63,37 @@ std::string DesktopNativeLibrary::CallRetString(int action, const std::string& p
 
 void DesktopNativeLibrary::PlayRewardedVideo(const std::string& lockKey) {
     const double now = queue_.Now();
-    if (now < videoBusyUntil_) {
+    if (videoBusy_.Covers(now)) {
         Log::Warning("Desktop native library: a rewarded video is already playing; request ignored.");
         return;
     }
     if (!settings_.rewardedVideoReady) {
         // Nothing to play: close at once without reward, so the caller is not left waiting.
         PostCallback(0, lockKey, kActionVideoStop, kVideoStartDelay);
-        videoBusyUntil_ = now + kVideoStartDelay;
+        videoBusy_ = {now, now + kVideoStartDelay};
         return;
     }
     const bool rewarded = settings_.rewardedVideoEarnsReward;
     PostCallback(0, lockKey, kActionVideoStart, kVideoStartDelay);
     if (rewarded) PostCallback(1, lockKey, kActionVideoReward, kVideoRewardDelay);
     PostCallback(rewarded ? 1 : 0, lockKey, kActionVideoStop, kVideoCloseDelay);
-    videoBusyUntil_ = now + kVideoCloseDelay;
+    videoBusy_ = {now, now + kVideoCloseDelay};
 }
 
 void DesktopNativeLibrary::ShowInterstitial() {
     const double now = queue_.Now();
-    if (now < interstitialBusyUntil_) {
+    if (interstitialBusy_.Covers(now)) {
         Log::Warning("Desktop native library: an interstitial is already showing; request ignored.");
         return;
     }
     if (!settings_.interstitialReady) {
         PostCallback(0, "", kActionInterstitialFail, kInterstitialStartDelay);
-        interstitialBusyUntil_ = now + kInterstitialStartDelay;
+        interstitialBusy_ = {now, now + kInterstitialStartDelay};
         return;
     }
     PostCallback(0, "", kActionInterstitialStart, kInterstitialStartDelay);
     PostCallback(0, "", kActionInterstitialStop, kInterstitialStopDelay);
-    interstitialBusyUntil_ = now + kInterstitialStopDelay;
+    interstitialBusy_ = {now, now + kInterstitialStopDelay};
 }
 
 void DesktopNativeLibrary::PostCallback(int tag, std::string_view value, int action, double delay) {

@@ -76,9 +76,15 @@ private:
 
     DesktopNativeSettings settings_;
     NativeMessageQueue& queue_;
-    // A video or interstitial on screen until its closing notice is due; requests meanwhile are ignored.
-    double videoBusyUntil_ = -1.0;
-    double interstitialBusyUntil_ = -1.0;
+    // A video or interstitial is on screen from its request until its closing notice is due; requests
+    // meanwhile are ignored. A clock set back (a cleared queue) ends it.
+    struct Showing {
+        double from = 0.0;
+        double until = -1.0;
+        bool Covers(double now) const { return now >= from && now < until; }
+    };
+    Showing videoBusy_;
+    Showing interstitialBusy_;
     EventToken pauseToken_ = 0;
 };
 

@@ -170,6 +170,11 @@ TEST_F(DesktopNativeLibraryTest, ASecondVideoWhilePlayingIsIgnored) {
     Void(51, "B");
     EXPECT_EQ(queue.Pending(), 3u);
     EXPECT_EQ(warnings, 1);
+
+    queue.Clear();  // the clock starts again: nothing is on screen any more
+    Void(51, "C");
+    EXPECT_EQ(queue.Pending(), 3u);
+    EXPECT_EQ(warnings, 1);
     Log::Unsubscribe(token);
 }
 
