@@ -1,0 +1,101 @@
+// Figures for the preference store: the write-through save the game does after every setter, and
+// the reads it does freely. Run: build/release/bench/KeyValueStore_bench
+// The store lives under $TMPDIR (or /tmp); point TMPDIR at the disk you want to measure.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/KeyValueStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BenchDir {
+    BenchDir() {
+        std::string pattern = (fs::temp_directory_path() / "storyknots-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+// About what a player's store holds: the save model's keys, sound switches, a level record.
+void Fill(sk::KeyValueStore& store) {
+    const char* ints[] = {"Coin", "Diamond", "GDPR_EUUser", "GDPR_Verify", "GDPR_ANALYTICS", "GDPR_ADS",
+                          "DataVersion", "Vibrate", "LoginDays", "LoginAwardGET", "LoginAwardIndex", "LaunchTimes",
+                          "TotalPlayTimes", "通关次数", "QH_BackgroundPlay", "LevelIndex", "LevelLastPlay", "OwnKey",
+                          "TurntablePlayed", "ABTest", "rmtcfg_inited", "_QH_INSTALL"};
+    for (const char* key : ints) store.SetInt(key, 1);
+    store.SetString("PlayerName", "玩家");
+    store.SetString("LoginDate", "2024-3-7");
+    store.SetString("FirstLoginDate", "2024-3-1");
+    store.SetString("ABInitVersion", "1.0.7");
+    std::string levels = R"({"List_Data":[)";
+    for (int i = 0; i < 60; ++i)
+        levels += (i ? "," : "") + std::string(R"({"Key":)") + std::to_string(i) +
+                  R"(,"TotalTimes":3,"FirstClearTimes":2,"FirstClearReviveTimes":0,"FirstClearHintTimes":0,"IsClear":true})";
+    levels += R"(],"List_BonusLevel":[]})";
+    store.SetString("LevelData", levels);
+    store.SetFloat("Voice_Music", 1.0f);
+    store.Save();
+}
+
+// Per-save times as counters: the median is the figure; the mean also carries the checkpoints.
+void Report(benchmark::State& state, std::vector<double>& micros) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) { return micros[std::min(micros.size() - 1, std::size_t(q * double(micros.size())))]; };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p90_us"] = at(0.9);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+template <typename Change>
+void WriteThrough(benchmark::State& state, Change change) {
+    BenchDir dir;
+    sk::KeyValueStore store(dir.path / "prefs.sqlite");
+    Fill(store);
+    std::vector<double> micros;
+    int i = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        change(store, ++i);
+        if (!store.Save()) state.SkipWithError("save failed");
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    Report(state, micros);
+}
+
+void BM_SaveOneChangedInt(benchmark::State& state) {
+    WriteThrough(state, [](sk::KeyValueStore& s, int i) { s.SetInt("Coin", i); });
+}
+BENCHMARK(BM_SaveOneChangedInt)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_SaveLevelRecord(benchmark::State& state) {
+    WriteThrough(state, [](sk::KeyValueStore& s, int i) {
+        std::string record = s.GetString("LevelData");
+        record[20] = char('0' + i % 10);
+        s.SetString("LevelData", record);
+    });
+}
+BENCHMARK(BM_SaveLevelRecord)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_GetInt(benchmark::State& state) {
+    BenchDir dir;
+    sk::KeyValueStore store(dir.path / "prefs.sqlite");
+    Fill(store);
+    for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("通关次数"));
+}
+BENCHMARK(BM_GetInt);
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sk {
+
+// Typed preferences in one SQLite file. Every value lives in memory from the moment the store opens,
+// so reads never touch the file; changes are visible at once and reach the file only on Save, all of
+// them in one transaction. A read of a key stored with another type answers the caller's default.
+//
+// A damaged file is reported, kept aside next to the store under a new name, and the store starts
+// empty; a file that cannot be opened or written is reported and left untouched, the values stay in
+// memory and every Save reports the failure and keeps the changes for the next one.
+//
+// Not thread-safe: the game uses it from the main thread only.
+class KeyValueStore {
+public:
+    explicit KeyValueStore(std::filesystem::path path);
+    // Changes not saved yet are dropped, as they would be if the process died.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // True while the file is open for reading and writing.
+    bool isWritable() const { return db_ != nullptr && !readOnly_; }
+    // Where a damaged file was kept when this store set one aside.
+    const std::optional<std::filesystem::path>& setAsidePath() const { return setAside_; }
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+    std::size_t size() const { return values_.size(); }
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits every change since the last successful Save in one transaction. False (and an error
+    // in the log) when the file could not be written; the changes then wait for the next Save.
+    bool Save();
+    bool hasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using ValueMap = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+    using KeySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+    enum class OpenResult { Opened, Damaged, Failed };
+
+    void Set(std::string_view key, Value value);
+    const Value* Find(std::string_view key) const;
+
+    // Opens the file (creating it) and merges its rows under the values changed since; a damaged
+    // file is set aside and replaced by an empty one.
+    bool Open(std::string& error);
+    OpenResult TryOpen(std::string& error);
+    OpenResult LoadRows(std::string& error);
+    bool SetAside(const std::string& reason);
+    bool Commit(std::string& error, int& code);
+    void CloseDb();
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* eraseAll_ = nullptr;
+
+    ValueMap values_;
+    KeySet pending_;            // keys changed or deleted since the last successful Save
+    bool clearPending_ = false; // DeleteAll since the last successful Save
+    std::optional<std::filesystem::path> setAside_;
+};
+
+}  // namespace sk

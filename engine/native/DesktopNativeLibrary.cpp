@@ -1,0 +1,127 @@
+#include "engine/native/DesktopNativeLibrary.h"
+
+#include <charconv>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/native/NativeError.h"
+
+namespace sk {
+
+using Kind = NativeValue::Kind;
+
+DesktopNativeLibrary::DesktopNativeLibrary(DesktopNativeSettings settings, NativeMessageQueue& queue)
+    : settings_(std::move(settings)), queue_(queue) {
+    pauseToken_ = Application::pauseChanged.Add([this](bool paused) {
+        queue_.Post(kCallbackObject, paused ? kBackgroundMethod : kForegroundMethod);
+    });
+}
+
+DesktopNativeLibrary::~DesktopNativeLibrary() { Application::pauseChanged.Remove(pauseToken_); }
+
+NativeValue DesktopNativeLibrary::CallStatic(const std::string& method, const NativeArgs& args) {
+    if (method == kCallVoid) {
+        CheckSignature(std::string(kClassName) + "." + method, args, {Kind::Int, Kind::String});
+        CallVoid(args[0].AsInt(), args[1].AsString());
+        return {};
+    }
+    if (method == kCallRetString) {
+        CheckSignature(std::string(kClassName) + "." + method, args, {Kind::Int, Kind::String});
+        return CallRetString(args[0].AsInt(), args[1].AsString());
+    }
+    if (method == kCallVoidCallback) {
+        // (action, tag, param): dialogs and the camera wait for a player who is not there; no answer.
+        CheckSignature(std::string(kClassName) + "." + method, args, {Kind::Int, Kind::Int, Kind::String});
+        return {};
+    }
+    ThrowNoSuchMethod(kClassName, method, args);
+}
+
+void DesktopNativeLibrary::CallVoid(int action, const std::string& param) {
+    switch (action) {
+        case kActionConfirmQuit:
+            if (settings_.confirmQuit) PostCallback(0, "Y", kActionConfirmQuit, kQuitAnswerDelay);
+            break;
+        case kActionPlayVideo: PlayRewardedVideo(param); break;
+        case kActionShowChartboost:
+        case kActionShowAdsFullScreen: ShowInterstitial(); break;
+        default: break;
+    }
+}
+
+std::string DesktopNativeLibrary::CallRetString(int action, const std::string& param) {
+    if (auto it = settings_.answers.find(action); it != settings_.answers.end()) return it->second;
+    switch (action) {
+        case kActionGdprConsent: return ConsentAnswer(settings_.advertConsent);
+        case kActionIsVideoReady: return settings_.rewardedVideoReady ? "1" : "0";
+        case kActionInterstitialReady: return settings_.interstitialReady ? "1" : "0";
+        // The simulated mediation is up from the start.
+        case kActionMaxSdkInited: return "1";
+        default: return {};
+    }
+}
+
+void DesktopNativeLibrary::PlayRewardedVideo(const std::string& lockKey) {
+    const double now = queue_.Now();
+    if (videoBusy_.Covers(now)) {
+        Log::Warning("Desktop native library: a rewarded video is already playing; request ignored.");
+        return;
+    }
+    if (!settings_.rewardedVideoReady) {
+        // Nothing to play: close at once without reward, so the caller is not left waiting.
+        PostCallback(0, lockKey, kActionVideoStop, kVideoStartDelay);
+        videoBusy_ = {now, now + kVideoStartDelay};
+        return;
+    }
+    const bool rewarded = settings_.rewardedVideoEarnsReward;
+    PostCallback(0, lockKey, kActionVideoStart, kVideoStartDelay);
+    if (rewarded) PostCallback(1, lockKey, kActionVideoReward, kVideoRewardDelay);
+    PostCallback(rewarded ? 1 : 0, lockKey, kActionVideoStop, kVideoCloseDelay);
+    videoBusy_ = {now, now + kVideoCloseDelay};
+}
+
+void DesktopNativeLibrary::ShowInterstitial() {
+    const double now = queue_.Now();
+    if (interstitialBusy_.Covers(now)) {
+        Log::Warning("Desktop native library: an interstitial is already showing; request ignored.");
+        return;
+    }
+    if (!settings_.interstitialReady) {
+        PostCallback(0, "", kActionInterstitialFail, kInterstitialStartDelay);
+        interstitialBusy_ = {now, now + kInterstitialStartDelay};
+        return;
+    }
+    PostCallback(0, "", kActionInterstitialStart, kInterstitialStartDelay);
+    PostCallback(0, "", kActionInterstitialStop, kInterstitialStopDelay);
+    interstitialBusy_ = {now, now + kInterstitialStopDelay};
+}
+
+void DesktopNativeLibrary::PostCallback(int tag, std::string_view value, int action, double delay) {
+    queue_.Post(kCallbackObject, kCallbackMethod, FormatCallback(tag, value, action), delay);
+}
+
+std::string DesktopNativeLibrary::FormatCallback(int tag, std::string_view value, int action) {
+    // A '#' in the value could join the separator next to it, so values carry none.
+    std::string clean;
+    clean.reserve(value.size());
+    for (char c : value)
+        if (c != '#') clean += c;
+    char buf[16];
+    std::string out(buf, std::to_chars(buf, buf + sizeof buf, tag).ptr);
+    out += kCallbackSeparator;
+    out += clean;
+    out += kCallbackSeparator;
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, action).ptr);
+    return out;
+}
+
+const char* DesktopNativeLibrary::ConsentAnswer(DesktopNativeSettings::Consent consent) {
+    switch (consent) {
+        case DesktopNativeSettings::Consent::Yes: return "11";
+        case DesktopNativeSettings::Consent::No: return "10";
+        case DesktopNativeSettings::Consent::NotInitialised: return "00";
+    }
+    return "";
+}
+
+}  // namespace sk

@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/native/DesktopNativeSettings.h"
+#include "engine/native/NativeClass.h"
+#include "engine/native/NativeMessageQueue.h"
+
+namespace sk {
+
+// The developer's Android library as a test device answers it: the three bridge calls by action id,
+// with the answers of DesktopNativeSettings, adverts simulated by their callback messages after short
+// delays, the confirm-quit dialog answered, and everything else answered empty (or not at all).
+// Callbacks reach "_OVLibraryVela_" as "Native_Callback" messages "tag#$#value#$#action"; pause and
+// resume of the application reach it as the background and foreground notices.
+class DesktopNativeLibrary : public NativeClass {
+public:
+    static constexpr const char* kClassName = "nq.utils.OVLibraryAndroidVela";
+    static constexpr const char* kCallVoid = "android_callaction_void";
+    static constexpr const char* kCallRetString = "android_callaction_retstring";
+    static constexpr const char* kCallVoidCallback = "android_callaction_void_callback";
+    static constexpr const char* kCallbackObject = "_OVLibraryVela_";
+    static constexpr const char* kCallbackMethod = "Native_Callback";
+    static constexpr const char* kBackgroundMethod = "ApplicationDidEnterBackground";
+    static constexpr const char* kForegroundMethod = "ApplicationWillEnterForeground";
+    static constexpr std::string_view kCallbackSeparator = "#$#";
+
+    // Unscaled seconds from the request to each simulated notice.
+    static constexpr double kQuitAnswerDelay = 0.0;
+    static constexpr double kVideoStartDelay = 0.2;
+    static constexpr double kVideoRewardDelay = 1.0;
+    static constexpr double kVideoCloseDelay = 1.2;
+    static constexpr double kInterstitialStartDelay = 0.2;
+    static constexpr double kInterstitialStopDelay = 1.0;
+
+    // The action ids this stand-in acts on.
+    enum Action : int {
+        kActionConfirmQuit = 16,
+        kActionShowChartboost = 31,
+        kActionShowAdsFullScreen = 42,
+        kActionPlayVideo = 51,
+        kActionIsVideoReady = 52,
+        kActionVideoReward = 53,
+        kActionVideoStart = 54,
+        kActionVideoStop = 55,
+        kActionInterstitialReady = 118,
+        kActionInterstitialStart = 119,
+        kActionInterstitialStop = 120,
+        kActionInterstitialFail = 121,
+        kActionGdprConsent = 138,
+        kActionMaxSdkInited = 7050,
+    };
+
+    DesktopNativeLibrary(DesktopNativeSettings settings, NativeMessageQueue& queue);
+    ~DesktopNativeLibrary() override;
+    DesktopNativeLibrary(const DesktopNativeLibrary&) = delete;
+    DesktopNativeLibrary& operator=(const DesktopNativeLibrary&) = delete;
+
+    NativeValue CallStatic(const std::string& method, const NativeArgs& args) override;
+
+    // May be changed while installed (tests, debug switches).
+    DesktopNativeSettings& settings() { return settings_; }
+
+    // "tag#$#value#$#action"; '#' is dropped from the value so the message keeps its three fields.
+    static std::string FormatCallback(int tag, std::string_view value, int action);
+    // The consent answer: "11" consent, "10" no consent, "00" not initialised.
+    static const char* ConsentAnswer(DesktopNativeSettings::Consent consent);
+
+private:
+    void CallVoid(int action, const std::string& param);
+    std::string CallRetString(int action, const std::string& param);
+    void PlayRewardedVideo(const std::string& lockKey);
+    void ShowInterstitial();
+    void PostCallback(int tag, std::string_view value, int action, double delay);
+
+    DesktopNativeSettings settings_;
+    NativeMessageQueue& queue_;
+    // A video or interstitial is on screen from its request until its closing notice is due; requests
+    // meanwhile are ignored. A clock set back (a cleared queue) ends it.
+    struct Showing {
+        double from = 0.0;
+        double until = -1.0;
+        bool Covers(double now) const { return now >= from && now < until; }
+    };
+    Showing videoBusy_;
+    Showing interstitialBusy_;
+    EventToken pauseToken_ = 0;
+};
+
+}  // namespace sk

@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sk {
+
+// How the desktop stand-ins of the phone's native library answer: a test device by default
+// (adverts consented, videos and interstitials ready and paid, quitting confirmed).
+struct DesktopNativeSettings {
+    enum class Consent { Yes, No, NotInitialised };
+
+    // The advert mediation's GDPR consent.
+    Consent advertConsent = Consent::Yes;
+    bool rewardedVideoReady = true;
+    // Whether a played video reaches its reward, or the player closes it early.
+    bool rewardedVideoEarnsReward = true;
+    bool interstitialReady = true;
+    // The confirm-quit dialog's answer: yes quits.
+    bool confirmQuit = true;
+    // The account service asks for real-name verification.
+    bool realNameRequired = false;
+    // Answers of the string-returning bridge call by action id, over the built-in ones
+    // (for example 64 "Y" to report a network).
+    std::map<int, std::string> answers;
+
+    // "yes", "no", "not-initialised" (also "not-initialized"); anything else gives nothing.
+    static std::optional<Consent> ParseConsent(std::string_view text);
+    static const char* ConsentName(Consent consent);
+};
+
+}  // namespace sk
