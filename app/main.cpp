@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "engine/app/AppRunner.h"
 
-int main() {
-    std::puts("storyknots");
-    return 0;
-}
+int main(int argc, char** argv) { return sk::AppRunner::Main(argc, argv); }

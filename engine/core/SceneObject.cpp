@@ -51,7 +51,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     c->owner_ = this;
     components_.push_back(std::move(component));
     World::ComponentAdded(c);
-    World::RefreshActivation(this);
+    World::ActivateComponent(c);
     return c;
 }
 
@@ -145,6 +145,14 @@ std::vector<SceneObject*> SceneObject::FindWithTag(const std::string& tag) {
     for (auto& scene : World::scenes())
         for (auto& o : scene->objects_)
             if (o->tag_ == tag && o->activeInHierarchy() && !o->destroyRequested_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<SceneObject*> SceneObject::AllActive() {
+    std::vector<SceneObject*> out;
+    for (auto& scene : World::scenes())
+        for (auto& o : scene->objects_)
+            if (o->activeInHierarchy() && !o->destroyRequested_) out.push_back(o.get());
     return out;
 }
 

@@ -76,6 +76,8 @@ public:
     // The first active object of that name in the loaded scenes, or a path "Parent/Child".
     static SceneObject* Find(const std::string& nameOrPath);
     static std::vector<SceneObject*> FindWithTag(const std::string& tag);
+    // Every active object of the loaded scenes, in creation order.
+    static std::vector<SceneObject*> AllActive();
 
     // Keeps the object (a root object; a child's root is kept) across single scene loads.
     static void DontDestroyOnLoad(SceneObject* object);

@@ -56,6 +56,13 @@ struct State {
     std::vector<std::unique_ptr<SequenceEntry>> sequences;
     SequenceId nextSequence = 1;
     std::vector<InvokeEntry> invokes;
+
+    // At process exit the objects go before the registry their destructors write to.
+    ~State() {
+        sequences.clear();
+        detached.clear();
+        scenes.clear();
+    }
 };
 
 State& S() {
@@ -229,6 +236,23 @@ void World::ComponentAdded(Component* component) {
     if (IsDetached(component->sceneObject())) return;
     component->registryIndex_ = s.components.size();
     s.components.push_back(component);
+}
+
+void World::ActivateComponent(Component* c) {
+    SceneObject* o = c->sceneObject();
+    if (!o || IsDetached(o)) return;
+    if (S().deferDepth > 0) {
+        S().deferred.emplace_back(o);
+        return;
+    }
+    if (!o->activeInHierarchy()) return;
+    Handle<Component> h(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guarded("Awake", c, [c] { c->Awake(); });
+        if (!h) return;
+    }
+    EnabledChanged(c);
 }
 
 void World::ComponentGone(Component* component) {

@@ -44,6 +44,8 @@ public:
     static void ObjectCreated(SceneObject* object);
     static void RefreshActivation(SceneObject* root);
     static void ComponentAdded(Component* component);
+    // A component added at run time: its Awake and OnEnable now, if its object is active.
+    static void ActivateComponent(Component* component);
     static void ComponentGone(Component* component);
     static void EnabledChanged(Component* component);
     // Moves a root object and everything below it to `scene`.

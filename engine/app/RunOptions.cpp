@@ -1,0 +1,80 @@
+#include "engine/app/RunOptions.h"
+
+#include <charconv>
+
+namespace sk {
+
+bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            int n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0) {
+                error = "--frames takes a whole number, not \"" + v + "\"";
+                return false;
+            }
+            out.frames = n;
+        } else if (a == "--language") {
+            if (!value(v)) return false;
+            auto id = ParseLanguageName(v);
+            if (!id) {
+                error = "unknown language \"" + v + "\" (use a name such as English, German, ChineseSimplified, Korean)";
+                return false;
+            }
+            out.language = *id;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            out.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return false;
+            out.assets = v;
+        } else if (a == "--consent") {
+            if (!value(v)) return false;
+            auto c = DesktopNativeSettings::ParseConsent(v);
+            if (!c) {
+                error = "--consent takes yes, no or not-initialised, not \"" + v + "\"";
+                return false;
+            }
+            out.native.advertConsent = *c;
+        } else if (a == "--check-content") {
+            out.checkContent = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string RunOptions::HelpText() {
+    return "Usage: storyknots [options]\n"
+           "  --headless            run without a window (the only mode until drawing lands)\n"
+           "  --frames N            stop after N frames of 1/60 s (headless default: 600)\n"
+           "  --language NAME       interface language instead of the system's (English, German, Japanese,\n"
+           "                        Korean, Portuguese, ChineseSimplified, ChineseTraditional, ...)\n"
+           "  --data-dir DIR        keep saved data and caches in DIR instead of the XDG folders\n"
+           "  --assets DIR          read authored content from DIR\n"
+           "  --consent ANSWER      the desktop device's advert-consent answer: yes, no, not-initialised\n"
+           "  --check-content       load every scene, template and settings asset; list what does not resolve\n"
+           "  --verbose             print the game's log lines even after the game switches its log off\n"
+           "  --help                this text\n";
+}
+
+}  // namespace sk

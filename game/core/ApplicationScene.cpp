@@ -1,0 +1,54 @@
+#include "game/core/ApplicationScene.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "game/core/NQUtils.h"
+#include "game/core/SettingReader.h"
+#include "game/data/GameData.h"
+
+void ApplicationScene::SuperOnAwake() {
+    NQApplication::SuperOnAwake();  // a second instance throws here and does nothing more
+    sk::Log::SetOutputEnabled(false);
+    // The build's market is International: every player takes part in the remote A/B grouping.
+    GameData::SetUserABTest(true);
+    Initialize();
+    StartSequence(GetGDPRInfo());
+    GameData::SetLogin();
+    GameData::SetLaunchTimes();
+}
+
+void ApplicationScene::Initialize() {
+    NQUtils::Start();
+    LanguageId device = sk::Application::systemLanguage();
+    LanguageId language = device == LanguageId::ChineseSimplified || device == LanguageId::Chinese ? LanguageId::Chinese : device;
+    if (SettingAsset* settings = SettingReader::SettingsAsset()) settings->Language = language;
+    NQUtils::SetOrvexNativeAndroidVersion(2);
+}
+
+sk::Sequence ApplicationScene::GetGDPRInfo() {
+    s_gdprFinish = false;
+    int retries = 0;
+    auto status = NQUtils::GetGDPRAdsConsent();
+    while (status == NQUtils::GDPRConsentStatus::SDK_NOT_INITIALIZED && retries < kConsentRetries) {
+        status = NQUtils::GetGDPRAdsConsent();
+        ++retries;
+        co_await sk::WaitSeconds(kConsentRetryDelay);
+    }
+    if (status == NQUtils::GDPRConsentStatus::NO_USER_CONSENT) {
+        sk::Log::Info("===========GDPR User=====");
+        GameData::SetGDPR_EUUser(1);
+    }
+    s_gdprFinish = true;
+    NQUtils::StartBanner();
+}
+
+void ApplicationScene::OnApplicationFocus(bool hasFocus) {
+    if (!IsAppInstance()) return;
+    NQUtils::ClearAllLocalNotifications();
+    sk::Log::Info(std::string(hasFocus ? "ApplicationScene--------进入前台 " : "ApplicationScene--------进入后台 ") +
+                  sk::WallClock::LocalText());
+}
+
+SK_REGISTER(ApplicationScene) { sk::RegisterComponent<ApplicationScene, NQApplication>("ApplicationScene"); }

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Sequence.h"
+#include "game/core/NQApplication.h"
+
+// The application object of the start-up scene: runs the start-up chain once.
+class ApplicationScene : public NQApplication {
+public:
+    // True once the start-up advert-consent poll has ended.
+    static bool GetGDPRFinish() { return s_gdprFinish; }
+
+    void SuperOnAwake() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    void Initialize();
+    sk::Sequence GetGDPRInfo();
+
+    // How often the consent is read again while the native SDK is not ready, and how far apart.
+    static constexpr int kConsentRetries = 6;
+    static constexpr float kConsentRetryDelay = 0.5f;
+
+    static void ResetForTests() { s_gdprFinish = false; }
+
+private:
+    static inline bool s_gdprFinish = false;
+};

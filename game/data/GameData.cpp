@@ -1,0 +1,172 @@
+#include "game/data/GameData.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Prefs.h"
+#include "engine/native/NativePlatform.h"
+#include "game/core/NQUtils.h"
+#include "game/core/SettingReader.h"
+
+using sk::Prefs;
+
+namespace {
+
+bool GetBool(const std::string& key, bool def) { return Prefs::GetInt(key, def ? 1 : 0) == 1; }
+
+void SetIntAndSave(const std::string& key, int value) {
+    Prefs::SetInt(key, value);
+    Prefs::Save();
+}
+
+void SetStringAndSave(const std::string& key, const std::string& value) {
+    Prefs::SetString(key, value);
+    Prefs::Save();
+}
+
+bool ParseDate(const std::string& text, sk::CalendarDate& out) {
+    int parts[3];
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 3; ++i) {
+        auto r = std::from_chars(p, end, parts[i]);
+        if (r.ec != std::errc()) return false;
+        p = r.ptr;
+        if (i < 2) {
+            if (p == end || *p != '-') return false;
+            ++p;
+        }
+    }
+    if (p != end) return false;
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (parts[0] < 1 || parts[0] > 9999 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > kDays[parts[1] - 1])
+        return false;
+    bool leap = (parts[0] % 4 == 0 && parts[0] % 100 != 0) || parts[0] % 400 == 0;
+    if (parts[1] == 2 && parts[2] == 29 && !leap) return false;
+    out = {parts[0], parts[1], parts[2]};
+    return true;
+}
+
+template <typename Ev>
+void RaiseBalance(Ev& ev, int total, std::optional<sk::Vector3> pos) {
+    if (ev.HasSubscribers()) ev.Raise(total, pos);
+}
+
+}  // namespace
+
+std::string GameData::DateText(const sk::CalendarDate& d) {
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+}
+
+int GameData::GetCoin() { return Prefs::GetInt(KEY_COIN, 0); }
+
+void GameData::SetCoin(int num, std::optional<sk::Vector3> startPos, bool isAdd) {
+    if (isAdd) num += GetCoin();
+    SetIntAndSave(KEY_COIN, num);
+    RaiseBalance(OnCoinUpdate, num, startPos);
+}
+
+int GameData::GetDiamond() { return Prefs::GetInt(KEY_DIAMOND, 0); }
+
+void GameData::SetDiamond(int num, std::optional<sk::Vector3> startPos, bool isAdd) {
+    if (isAdd) num += GetDiamond();
+    SetIntAndSave(KEY_DIAMOND, num);
+    RaiseBalance(OnDiamondUpdate, num, startPos);
+}
+
+bool GameData::GetGDPR_EUUser() { return Prefs::GetInt(KEY_GDPR_EU_USER, 0) == 1; }
+void GameData::SetGDPR_EUUser(int type) { SetIntAndSave(KEY_GDPR_EU_USER, type); }
+bool GameData::GetGDPR_Verify() { return GetBool(KEY_GDPR_VERIFY, false); }
+void GameData::SetGDPR_Verify(bool verify) { SetIntAndSave(KEY_GDPR_VERIFY, verify ? 1 : 0); }
+bool GameData::GetGDPR_Analytics() { return GetBool(KEY_GDPR_ANALYTICS, true); }
+void GameData::SetGDPR_Analytics(bool allow) { SetIntAndSave(KEY_GDPR_ANALYTICS, allow ? 1 : 0); }
+bool GameData::GetGDPR_ADS() { return GetBool(KEY_GDPR_ADS, true); }
+void GameData::SetGDPR_ADS(bool allow) { SetIntAndSave(KEY_GDPR_ADS, allow ? 1 : 0); }
+
+void GameData::InitGDPRState() {
+    if (!GetGDPR_EUUser()) return;
+    if (!GetGDPR_Analytics()) sk::NativePlatform::Attribution().SetEnabled(false);
+    NQUtils::setGDPRAdsConsent(GetGDPR_ADS());
+}
+
+std::string GameData::GetPlayerName() {
+    SettingAsset* settings = SettingReader::SettingsAsset();
+    LanguageId lang = settings ? settings->Language : LanguageId::English;
+    bool chinese = lang == LanguageId::Chinese || lang == LanguageId::ChineseSimplified;
+    return Prefs::GetString(KEY_PLAYER_NAME, chinese ? "玩家" : "Player");
+}
+
+void GameData::SetPlayerName(const std::string& name) { SetStringAndSave(KEY_PLAYER_NAME, name); }
+
+int GameData::GetDataVersion() { return Prefs::GetInt(KEY_DATA_VERSION, 0); }
+void GameData::SetDataVersion(std::optional<int> version) {
+    SetIntAndSave(KEY_DATA_VERSION, version ? *version : GetDataVersion() + 1);
+}
+
+bool GameData::GetVibrate() { return GetBool(KEY_VIBRATE, true); }
+void GameData::SetVibrate(bool open) { SetIntAndSave(KEY_VIBRATE, open ? 1 : 0); }
+
+sk::CalendarDate GameData::GetLoginDate() {
+    sk::CalendarDate date;
+    std::string text = Prefs::GetString(KEY_LOGIN_DATE, "1970-1-1");
+    if (!ParseDate(text, date)) {
+        // A damaged date must not stop the start-up: it reads as never logged in.
+        sk::Log::Warning("LoginDate \"" + text + "\" cannot be read; taken as 1970-1-1");
+        return {};
+    }
+    return date;
+}
+
+int GameData::GetLoginDays() { return Prefs::GetInt(KEY_LOGIN_DAYS, 0); }
+bool GameData::GetLoginAwardGet() { return GetBool(KEY_LOGIN_AWARD_GET, false); }
+void GameData::SetLoginAwardGet(bool isGet) { SetIntAndSave(KEY_LOGIN_AWARD_GET, isGet ? 1 : 0); }
+int GameData::GetLoginAwardIndex() { return Prefs::GetInt(KEY_LOGIN_AWARD_INDEX, 0); }
+void GameData::SetLoginAwardIndex() { SetIntAndSave(KEY_LOGIN_AWARD_INDEX, GetLoginAwardIndex() + 1); }
+
+void GameData::SetLogin() {
+    sk::CalendarDate today = sk::WallClock::Today();
+    std::string t = DateText(today);
+    sk::CalendarDate previous = GetLoginDate();
+    if (!Prefs::HasKey(KEY_FIRST_LOGIN_DATE)) SetStringAndSave(KEY_FIRST_LOGIN_DATE, t);
+    // Each field on its own, as the bookkeeping always has: a clock set back still counts a new day
+    // when its month or day is greater.
+    bool newDay = today.year > previous.year || today.month > previous.month || today.day > previous.day;
+    if (!newDay) return;
+    SetLoginAwardGet(false);
+    Prefs::SetInt(KEY_LOGIN_DAYS, GetLoginDays() + 1);
+    Prefs::SetString(KEY_LOGIN_DATE, t);
+    Prefs::Save();
+}
+
+int GameData::GetLaunchTimes() { return Prefs::GetInt(KEY_LAUNCH_TIMES, 0); }
+void GameData::SetLaunchTimes() { SetIntAndSave(KEY_LAUNCH_TIMES, GetLaunchTimes() + 1); }
+int GameData::GetTotalPlayTimes() { return Prefs::GetInt(KEY_TOTAL_PLAY_TIMES, 0); }
+void GameData::AddTotalPlayTimes() { SetIntAndSave(KEY_TOTAL_PLAY_TIMES, GetTotalPlayTimes() + 1); }
+
+int GameData::GetLevelClearTimes() { return Prefs::GetInt(KEY_LEVEL_CLEAR_TIMES, 0); }
+void GameData::SetLevelClearTimes(bool clear) { SetIntAndSave(KEY_LEVEL_CLEAR_TIMES, clear ? 0 : GetLevelClearTimes() + 1); }
+int GameData::GetQHBackgroundPlay() { return Prefs::GetInt(KEY_QH_BACKGROUND_PLAY, 0); }
+void GameData::AddQHBackgroundPlay(bool reset) { SetIntAndSave(KEY_QH_BACKGROUND_PLAY, reset ? 0 : GetQHBackgroundPlay() + 1); }
+
+int GameData::GetLevelIndex() { return Prefs::GetInt(KEY_LEVEL_INDEX, 0); }
+void GameData::SetLevelIndex(int index) {
+    if (index > GetLevelIndex()) SetIntAndSave(KEY_LEVEL_INDEX, index);
+}
+
+std::string GameData::GetLevelData() { return Prefs::GetString(KEY_LEVEL_DATA, ""); }
+void GameData::SetLevelData(const std::string& json) { SetStringAndSave(KEY_LEVEL_DATA, json); }
+int GameData::GetLevelLastPlay() { return Prefs::GetInt(KEY_LEVEL_LAST_PLAY, 0); }
+void GameData::SetLevelLastPlay(int index) { SetIntAndSave(KEY_LEVEL_LAST_PLAY, index); }
+int GameData::GetOwnKey() { return Prefs::GetInt(KEY_OWN_KEY, 0); }
+void GameData::SetOwnKey(int num) { SetIntAndSave(KEY_OWN_KEY, std::min(num, 3)); }
+bool GameData::GetTurntablePlayed() { return Prefs::GetInt(KEY_TURNTABLE_PLAYED, 0) == 1; }
+void GameData::SetTurntablePlayed(int turned) { SetIntAndSave(KEY_TURNTABLE_PLAYED, turned); }
+std::string GameData::GetMissionData() { return Prefs::GetString(KEY_MISSIONDATA, ""); }
+void GameData::SetMissionData(const std::string& json) { SetStringAndSave(KEY_MISSIONDATA, json); }
+
+bool GameData::GetUserABTest() { return GetBool(KEY_AB_TEST, false); }
+void GameData::SetUserABTest(bool doTest) { SetIntAndSave(KEY_AB_TEST, doTest ? 1 : 0); }
+std::string GameData::GetABInitVersion() { return Prefs::GetString(KEY_AB_INIT_VERSION, "1.0.7"); }
+bool GameData::HadSetABVersionBefore() { return !Prefs::GetString(KEY_AB_INIT_VERSION, "").empty(); }
+void GameData::SetABInitVersion() { SetStringAndSave(KEY_AB_INIT_VERSION, "1.0.7"); }

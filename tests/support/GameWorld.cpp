@@ -1,0 +1,52 @@
+#include "support/GameWorld.h"
+
+#include "engine/app/AppRunner.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "game/core/ApplicationScene.h"
+#include "game/core/NQUtils.h"
+#include "game/core/SettingReader.h"
+#include "game/data/GameData.h"
+#include "game/sound/NQSound2D.h"
+
+namespace sk::test {
+namespace {
+void ResetGameStatics() {
+    NQApplication::ResetForTests();
+    ApplicationScene::ResetForTests();
+    NQUtils::ResetBridgeForTests();
+    SettingReader::ResetForTests();
+    NQSound2D::Mute = false;
+    GameData::OnCoinUpdate.Clear();
+    GameData::OnDiamondUpdate.Clear();
+    NQApplication::onApplicationDidEnterBackground.Clear();
+    NQApplication::onApplicationWillEnterForeground.Clear();
+    AudioMixer::SetListenerVolume(1.f);
+    Input::Reset();
+    WallClock::SetForTests(nullptr);
+    Log::SetOutputEnabled(false);
+}
+}  // namespace
+
+void GameWorld::SetUp() {
+    TestWorld::SetUp();
+    ResetGameStatics();
+    AppRunner::InstallFrameHooks();
+    native_ = &FakeNativeClass::Install(NQUtils::NATIVE_CLASS);
+}
+
+void GameWorld::TearDown() {
+    ResetGameStatics();
+    TestWorld::TearDown();
+}
+
+void GameWorld::UseGameAssets() {
+    Application::SetAssetsPath(SK_ASSETS_DIR);
+    SceneManager::ReloadSceneList();
+}
+
+}  // namespace sk::test

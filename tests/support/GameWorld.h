@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/native/FakeNativeClass.h"
+#include "support/TestWorld.h"
+
+namespace sk::test {
+
+// A TestWorld with the game's statics cleared, the frame's platform steps installed and a recording
+// fake in place of the native library. `UseGameAssets()` reads the game's real content.
+class GameWorld : public TestWorld {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void UseGameAssets();
+
+    FakeNativeClass* native_ = nullptr;
+};
+
+}  // namespace sk::test
