@@ -1,0 +1,330 @@
+#include "engine/render/Renderer2D.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace sk {
+namespace {
+
+static_assert(sizeof(Renderer2D::Vertex) == 24, "the vertex layout below assumes 24 bytes");
+
+// Bounds one batch's buffers; a single mesh larger than this still goes out whole.
+constexpr std::size_t kMaxBatchVertices = 16384;
+
+GLenum ToGl(StencilCompare c) {
+    switch (c) {
+        case StencilCompare::Always: return GL_ALWAYS;
+        case StencilCompare::Never: return GL_NEVER;
+        case StencilCompare::Equal: return GL_EQUAL;
+        case StencilCompare::NotEqual: return GL_NOTEQUAL;
+        case StencilCompare::Less: return GL_LESS;
+        case StencilCompare::LessEqual: return GL_LEQUAL;
+        case StencilCompare::Greater: return GL_GREATER;
+        case StencilCompare::GreaterEqual: return GL_GEQUAL;
+    }
+    return GL_ALWAYS;
+}
+
+GLenum ToGl(StencilOp op) {
+    switch (op) {
+        case StencilOp::Keep: return GL_KEEP;
+        case StencilOp::Zero: return GL_ZERO;
+        case StencilOp::Replace: return GL_REPLACE;
+        case StencilOp::Increment: return GL_INCR;
+        case StencilOp::Decrement: return GL_DECR;
+        case StencilOp::Invert: return GL_INVERT;
+    }
+    return GL_KEEP;
+}
+
+struct Affine {
+    float a, b, c, d, e, f, g, h, i, tx, ty, tz;
+    explicit Affine(const Matrix4x4& m)
+        : a(m.m[0][0]), b(m.m[1][0]), c(m.m[2][0]), d(m.m[0][1]), e(m.m[1][1]), f(m.m[2][1]),
+          g(m.m[0][2]), h(m.m[1][2]), i(m.m[2][2]), tx(m.m[3][0]), ty(m.m[3][1]), tz(m.m[3][2]) {}
+    void Apply(float x, float y, float z, Renderer2D::Vertex& v) const {
+        v.x = a * x + b * y + c * z + tx;
+        v.y = d * x + e * y + f * z + ty;
+        v.z = g * x + h * y + i * z + tz;
+    }
+};
+
+}  // namespace
+
+Renderer2D::Renderer2D(GraphicsDevice& device) : device_(device) {
+    generation_ = GraphicsDevice::contextGeneration();
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+Renderer2D::~Renderer2D() {
+    if (generation_ != GraphicsDevice::contextGeneration()) return;
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void Renderer2D::Begin(RenderTexture* target) {
+    stats_ = {};
+    blend_ = BlendMode::Alpha;
+    stencil_ = StencilState::Disabled();
+    shaderOverride_ = nullptr;
+    masking_ = false;
+    SetTarget(target);
+}
+
+void Renderer2D::SetTarget(RenderTexture* target) {
+    Flush();
+    if (target && !target->valid()) {
+        Log::Error("Renderer2D: that render texture is not usable; drawing to the frame instead");
+        target = nullptr;
+    }
+    target_ = target;
+    if (target_) target_->Bind();
+    else device_.BindDefaultTarget();
+    glViewport(0, 0, targetWidth(), targetHeight());
+}
+
+int Renderer2D::targetWidth() const { return target_ ? target_->width() : device_.width(); }
+int Renderer2D::targetHeight() const { return target_ ? target_->height() : device_.height(); }
+
+void Renderer2D::SetViewport(int x, int y, int width, int height) {
+    Flush();
+    glViewport(x, y, width, height);
+}
+
+void Renderer2D::SetViewProjection(const Matrix4x4& viewProjection) {
+    Flush();
+    viewProjection_ = viewProjection;
+}
+
+void Renderer2D::Clear(const Color& color, std::uint8_t stencil) {
+    Flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClearStencil(stencil);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer2D::ClearStencil(std::uint8_t stencil) {
+    Flush();
+    glStencilMask(0xFF);
+    glClearStencil(stencil);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer2D::SetBlend(BlendMode blend) { blend_ = blend; }
+
+void Renderer2D::SetStencil(const StencilState& stencil) {
+    if (masking_) stencilBeforeMask_ = stencil;
+    else stencil_ = stencil;
+}
+
+void Renderer2D::SetShader(const Shader* shader) { shaderOverride_ = shader; }
+
+void Renderer2D::BeginMask(std::uint8_t reference, float alphaCutoff) {
+    if (!masking_) stencilBeforeMask_ = stencil_;
+    masking_ = true;
+    maskCutoff_ = alphaCutoff;
+    stencil_ = StencilState::Write(reference);
+}
+
+void Renderer2D::EndMask() {
+    if (!masking_) return;
+    masking_ = false;
+    stencil_ = stencilBeforeMask_;
+}
+
+Renderer2D::BatchState Renderer2D::StateFor(const Texture* texture) const {
+    BatchState s;
+    s.blend = blend_;
+    s.stencil = stencil_;
+    ShaderLibrary& shaders = device_.shaders();
+    if (masking_) {
+        s.texture = texture ? texture : device_.whiteTexture().get();
+        s.shader = &shaders.spriteMask();
+        s.colorWrite = false;
+        s.alphaCutoff = maskCutoff_;
+    } else if (shaderOverride_) {
+        s.texture = texture ? texture : device_.whiteTexture().get();
+        s.shader = shaderOverride_;
+    } else {
+        s.texture = texture;
+        s.shader = texture ? &shaders.sprite() : &shaders.solid();
+    }
+    return s;
+}
+
+void Renderer2D::Prepare(const BatchState& state, std::size_t vertexCount) {
+    if (!vertices_.empty() && (!(state == batch_) || vertices_.size() + vertexCount > kMaxBatchVertices)) Flush();
+    batch_ = state;
+}
+
+std::uint32_t Renderer2D::PackColor(const Color& c) {
+    const float a = Mathf::Clamp01(c.a);
+    auto q = [](float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
+    // Little-endian byte order r, g, b, a as the vertex layout reads them.
+    return q(c.r * a) | (q(c.g * a) << 8) | (q(c.b * a) << 16) | (q(a) << 24);
+}
+
+void Renderer2D::DrawQuad(const Texture* texture, const Matrix4x4& transform, const Rect& rect, const Rect& uv,
+                          const Color& tint) {
+    Prepare(StateFor(texture), 4);
+    const std::uint32_t color = PackColor(tint);
+    const Affine m(transform);
+    const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
+    const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
+    const float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
+    const float corners[4][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    for (const auto& c : corners) {
+        Vertex v;
+        m.Apply(c[0], c[1], 0.f, v);
+        v.u = c[2];
+        v.v = c[3];
+        std::memcpy(&v.r, &color, 4);
+        vertices_.push_back(v);
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    ++stats_.quads;
+}
+
+void Renderer2D::DrawSprite(const Sprite& sprite, const Matrix4x4& transform, const Color& tint, bool flipX,
+                            bool flipY) {
+    if (!sprite.valid()) return;
+    Rect bounds = sprite.bounds();
+    Rect uv = sprite.uv();
+    if (flipX) {
+        bounds.x = -bounds.xMax();
+        uv.x += uv.width;
+        uv.width = -uv.width;
+    }
+    if (flipY) {
+        bounds.y = -bounds.yMax();
+        uv.y += uv.height;
+        uv.height = -uv.height;
+    }
+    DrawQuad(sprite.texture.get(), transform, bounds, uv, tint);
+}
+
+void Renderer2D::DrawMesh(const Mesh& mesh, const Texture* texture, const Matrix4x4& transform, const Color& tint) {
+    if (mesh.triangles.empty()) return;
+    if (std::string problem = mesh.Validate(); !problem.empty()) {
+        if (lastBadMesh_ != &mesh) Log::Error("Renderer2D: mesh not drawn: " + problem);
+        lastBadMesh_ = &mesh;
+        return;
+    }
+    Prepare(StateFor(texture), mesh.vertices.size());
+    const Affine m(transform);
+    const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
+    const std::uint32_t tintColor = PackColor(tint);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vertex v;
+        const Vector3& p = mesh.vertices[i];
+        m.Apply(p.x, p.y, p.z, v);
+        if (mesh.uv.empty()) v.u = v.v = 0.f;
+        else v.u = mesh.uv[i].x, v.v = mesh.uv[i].y;
+        std::uint32_t color = tintColor;
+        if (!mesh.colors.empty()) {
+            const Color& c = mesh.colors[i];
+            color = PackColor({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        }
+        std::memcpy(&v.r, &color, 4);
+        vertices_.push_back(v);
+    }
+    for (std::uint32_t index : mesh.triangles) indices_.push_back(base + index);
+}
+
+void Renderer2D::ApplyState(const BatchState& s) {
+    s.shader->Use();
+    if (s.shader->viewProjectionLocation() >= 0)
+        glUniformMatrix4fv(s.shader->viewProjectionLocation(), 1, GL_FALSE, &viewProjection_.m[0][0]);
+    if (s.shader->alphaCutoffLocation() >= 0) glUniform1f(s.shader->alphaCutoffLocation(), s.alphaCutoff);
+    if (s.shader->textureLocation() >= 0) glUniform1i(s.shader->textureLocation(), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture->id() : 0);
+
+    switch (s.blend) {
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    }
+    const GLboolean cw = s.colorWrite ? GL_TRUE : GL_FALSE;
+    glColorMask(cw, cw, cw, cw);
+    if (s.stencil.enabled) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(ToGl(s.stencil.compare), s.stencil.reference, s.stencil.readMask);
+        glStencilOp(GL_KEEP, GL_KEEP, ToGl(s.stencil.pass));
+        glStencilMask(s.stencil.writeMask);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+void Renderer2D::Flush() {
+    if (vertices_.empty()) return;
+    ApplyState(batch_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+    stats_.vertices += static_cast<int>(vertices_.size());
+    stats_.indices += static_cast<int>(indices_.size());
+    vertices_.clear();
+    indices_.clear();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+}
+
+Matrix4x4 Renderer2D::Ortho(float left, float right, float bottom, float top) {
+    Matrix4x4 m;
+    const float w = right - left, h = top - bottom;
+    if (w == 0.f || h == 0.f) return m;
+    m.m[0][0] = 2.f / w;
+    m.m[1][1] = 2.f / h;
+    m.m[2][2] = 0.f;
+    m.m[3][0] = -(right + left) / w;
+    m.m[3][1] = -(top + bottom) / h;
+    return m;
+}
+
+Matrix4x4 Renderer2D::OrthoCamera(Vector2 center, float halfHeight, float aspect) {
+    const float halfWidth = halfHeight * aspect;
+    return Ortho(center.x - halfWidth, center.x + halfWidth, center.y - halfHeight, center.y + halfHeight);
+}
+
+}  // namespace sk
