@@ -61,7 +61,8 @@ struct Affine {
 
 }  // namespace
 
-Renderer2D::Renderer2D(GraphicsDevice& device) : device_(device) {
+Renderer2D::Renderer2D(GraphicsDevice& device)
+    : device_(device), vertexHead_(vertexCapacity_ + 1), indexHead_(indexCapacity_ + 1) {
     generation_ = GraphicsDevice::contextGeneration();
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -290,20 +291,56 @@ void Renderer2D::ApplyState(const BatchState& s) {
     }
 }
 
+// Vertices and indices stream through ring buffers: each batch writes past the previous one without
+// waiting for the GPU (unsynchronized), and a full ring is orphaned for fresh storage. Re-specifying
+// one buffer per draw call instead makes software drivers finish every earlier draw first.
+bool Renderer2D::Stream(unsigned buffer, unsigned target, std::size_t& head, std::size_t capacity, const void* data,
+                        std::size_t bytes, std::size_t& offset) {
+    glBindBuffer(target, buffer);
+    if (head + bytes > capacity) {
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        head = 0;
+    }
+    void* mapped = glMapBufferRange(target, static_cast<GLintptr>(head), static_cast<GLsizeiptr>(bytes),
+                                    GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (!mapped) return false;
+    std::memcpy(mapped, data, bytes);
+    glUnmapBuffer(target);
+    offset = head;
+    head += (bytes + 15) & ~std::size_t(15);
+    return true;
+}
+
 void Renderer2D::Flush() {
     if (vertices_.empty()) return;
     ApplyState(batch_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-                 indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    const std::size_t vertexBytes = vertices_.size() * sizeof(Vertex);
+    const std::size_t indexBytes = indices_.size() * sizeof(std::uint32_t);
+    // A batch larger than a ring gets a ring of its own size.
+    if (vertexBytes > vertexCapacity_) vertexCapacity_ = vertexBytes, vertexHead_ = vertexCapacity_ + 1;
+    if (indexBytes > indexCapacity_) indexCapacity_ = indexBytes, indexHead_ = indexCapacity_ + 1;
+    std::size_t vertexOffset = 0, indexOffset = 0;
+    const bool ok = Stream(vbo_, GL_ARRAY_BUFFER, vertexHead_, vertexCapacity_, vertices_.data(), vertexBytes,
+                           vertexOffset) &&
+                    Stream(ibo_, GL_ELEMENT_ARRAY_BUFFER, indexHead_, indexCapacity_, indices_.data(), indexBytes,
+                           indexOffset);
+    if (ok) {
+        // GLES 3.0 has no base-vertex draws: the attribute pointers move to this batch instead.
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        const char* base = reinterpret_cast<const char*>(vertexOffset);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(indexOffset));
+        ++stats_.drawCalls;
+        stats_.vertices += static_cast<int>(vertices_.size());
+        stats_.indices += static_cast<int>(indices_.size());
+    } else {
+        Log::Error("Renderer2D: could not map the vertex buffers; a batch was dropped");
+    }
     glBindVertexArray(0);
-    ++stats_.drawCalls;
-    stats_.vertices += static_cast<int>(vertices_.size());
-    stats_.indices += static_cast<int>(indices_.size());
     vertices_.clear();
     indices_.clear();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

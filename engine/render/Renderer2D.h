@@ -103,6 +103,8 @@ private:
     void Prepare(const BatchState& state, std::size_t vertexCount);
     void ApplyState(const BatchState& state);
     static std::uint32_t PackColor(const Color& c);
+    static bool Stream(unsigned buffer, unsigned target, std::size_t& head, std::size_t capacity, const void* data,
+                       std::size_t bytes, std::size_t& offset);
 
     GraphicsDevice& device_;
     RenderTexture* target_ = nullptr;
@@ -118,6 +120,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::size_t vertexCapacity_ = 4u << 20, indexCapacity_ = 2u << 20;
+    std::size_t vertexHead_, indexHead_;  // past capacity: the first batch allocates
     std::uint64_t generation_ = 0;
     Stats stats_;
     const Mesh* lastBadMesh_ = nullptr;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "RenderTestSupport.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/Texture.h"
 
 namespace sk::test {
 namespace {
@@ -75,13 +77,14 @@ TEST_F(GraphicsDeviceTest, SecondDeviceIsRefusedWithOneError) {
 struct ChildResult {
     int errors = -1;
     bool created = true;
+    bool green = false;
     std::string firstError;
 };
 
 ChildResult RunChild(const std::string& environment, const std::string& mode) {
     std::string command = environment + " SK_RENDER_CHILD=" + mode +
                           " /proc/" + std::to_string(getpid()) +
-                          "/exe --gtest_also_run_disabled_tests --gtest_filter=DeviceChild.DISABLED_Create 2>/dev/null";
+                          "/exe 2>/dev/null";
     ChildResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -90,6 +93,7 @@ ChildResult RunChild(const std::string& environment, const std::string& mode) {
         std::string text(line);
         if (text.rfind("CHILD errors=", 0) == 0) result.errors = std::atoi(text.c_str() + 13);
         if (text.rfind("CHILD created=", 0) == 0) result.created = text[14] == '1';
+        if (text.rfind("CHILD green=1", 0) == 0) result.green = true;
         if (text.rfind("CHILD error: ", 0) == 0 && result.firstError.empty()) result.firstError = text.substr(13);
     }
     pclose(pipe);
@@ -123,19 +127,51 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoX11", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "window", "display"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeviceChild, DISABLED_Create) {
-    const char* mode = std::getenv("SK_RENDER_CHILD");
-    if (!mode) GTEST_SKIP();
+TEST(GraphicsDeviceLifetime, ObjectsOutlivingTheDeviceAreDroppedAndANewDeviceWorks) {
+    ChildResult r = RunChild("", "outlive");
+    EXPECT_TRUE(r.created);
+    EXPECT_EQ(r.errors, 0) << r.firstError;
+    EXPECT_TRUE(r.green);
+}
+
+// In a child started by RunChild, this runs before any test and ends the process.
+void RunAsChild(const char* mode) {
     LogCapture log;
     GraphicsDeviceOptions options;
     options.backend = std::string(mode) == "window" ? GraphicsBackend::Window : GraphicsBackend::Headless;
     auto device = GraphicsDevice::Create(options);
     std::printf("CHILD created=%d\n", device ? 1 : 0);
+    if (device && std::string(mode) == "outlive") {
+        // GL objects that outlive their device, then a second device: no GL call reaches a dead
+        // context and the new device works.
+        auto texture = std::make_shared<Texture>(Image(2, 2, {255, 0, 0, 255}));
+        auto target = std::make_unique<RenderTexture>(4, 4);
+        auto renderer = std::make_unique<Renderer2D>(*device);
+        device.reset();
+        texture.reset();
+        target.reset();
+        renderer.reset();
+        device = GraphicsDevice::Create(options);
+        if (device) {
+            Renderer2D again(*device);
+            again.Begin();
+            again.Clear({0, 1, 0, 1});
+            again.End();
+            std::printf("CHILD green=%d\n", device->ReadPixels().GetPixel32(5, 5) == Color32{0, 255, 0, 255} ? 1 : 0);
+        }
+    }
     std::printf("CHILD errors=%d\n", log.Count(LogKind::Error));
     for (const auto& l : log.lines)
         if (l.kind == LogKind::Error) std::printf("CHILD error: %s\n", l.message.c_str());
     std::fflush(stdout);
+    device.reset();
+    std::_Exit(0);
 }
+
+[[maybe_unused]] const bool kChildRan = [] {
+    if (const char* mode = std::getenv("SK_RENDER_CHILD")) RunAsChild(mode);
+    return false;
+}();
 
 }  // namespace
 }  // namespace sk::test
