@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -106,7 +107,7 @@ void Renderer2D::SetTarget(RenderTexture* target) {
     target_ = target;
     if (target_) target_->Bind();
     else device_.BindDefaultTarget();
-    glViewport(0, 0, targetWidth(), targetHeight());
+    SetViewport(0, 0, targetWidth(), targetHeight());
 }
 
 int Renderer2D::targetWidth() const { return target_ ? target_->width() : device_.width(); }
@@ -114,7 +115,16 @@ int Renderer2D::targetHeight() const { return target_ ? target_->height() : devi
 
 void Renderer2D::SetViewport(int x, int y, int width, int height) {
     Flush();
-    glViewport(x, y, width, height);
+    viewport_[0] = x, viewport_[1] = y, viewport_[2] = std::max(width, 0), viewport_[3] = std::max(height, 0);
+    glViewport(x, y, viewport_[2], viewport_[3]);
+}
+
+// glClear ignores the viewport; the scissor keeps a camera's clear inside its own rectangle.
+static void ClearInside(const int viewport[4], GLbitfield bits) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer2D::SetViewProjection(const Matrix4x4& viewProjection) {
@@ -128,14 +138,14 @@ void Renderer2D::Clear(const Color& color, std::uint8_t stencil) {
     glStencilMask(0xFF);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClearStencil(stencil);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ClearInside(viewport_, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer2D::ClearStencil(std::uint8_t stencil) {
     Flush();
     glStencilMask(0xFF);
     glClearStencil(stencil);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    ClearInside(viewport_, GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer2D::SetBlend(BlendMode blend) { blend_ = blend; }
@@ -229,6 +239,37 @@ void Renderer2D::DrawSprite(const Sprite& sprite, const Matrix4x4& transform, co
         uv.height = -uv.height;
     }
     DrawQuad(sprite.texture.get(), transform, bounds, uv, tint);
+}
+
+void Renderer2D::DrawSliced(const Sprite& sprite, const Matrix4x4& transform, const Rect& rect, const Color& tint,
+                            float unitsPerPixel, bool fillCenter) {
+    if (!sprite.valid()) return;
+    if (!(unitsPerPixel > 0.f)) unitsPerPixel = 1.f / sprite.pixelsPerUnit;
+    const Vector4& b = sprite.border;
+    float left = b.x * unitsPerPixel, right = b.z * unitsPerPixel;
+    float bottom = b.y * unitsPerPixel, top = b.w * unitsPerPixel;
+    if (left + right > rect.width && left + right > 0.f) {
+        const float k = rect.width / (left + right);
+        left *= k, right *= k;
+    }
+    if (bottom + top > rect.height && bottom + top > 0.f) {
+        const float k = rect.height / (bottom + top);
+        bottom *= k, top *= k;
+    }
+    const Rect uv = sprite.uv();
+    const float tw = static_cast<float>(sprite.texture->width()), th = static_cast<float>(sprite.texture->height());
+    const float xs[4] = {rect.xMin(), rect.xMin() + left, rect.xMax() - right, rect.xMax()};
+    const float ys[4] = {rect.yMin(), rect.yMin() + bottom, rect.yMax() - top, rect.yMax()};
+    const float us[4] = {uv.xMin(), uv.xMin() + b.x / tw, uv.xMax() - b.z / tw, uv.xMax()};
+    const float vs[4] = {uv.yMin(), uv.yMin() + b.y / th, uv.yMax() - b.w / th, uv.yMax()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (!fillCenter && row == 1 && col == 1) continue;
+            const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
+            if (w <= 0.f || h <= 0.f) continue;
+            DrawQuad(sprite.texture.get(), transform, {xs[col], ys[row], w, h},
+                     {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, tint);
+        }
 }
 
 void Renderer2D::DrawMesh(const Mesh& mesh, const Texture* texture, const Matrix4x4& transform, const Color& tint) {

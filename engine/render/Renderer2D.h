@@ -45,12 +45,13 @@ public:
     RenderTexture* target() const { return target_; }
     int targetWidth() const;
     int targetHeight() const;
+    // In target pixels from the bottom-left; drawing and clearing stay inside it.
     void SetViewport(int x, int y, int width, int height);
     // World (or canvas) to clip space; see Ortho and OrthoCamera.
     void SetViewProjection(const Matrix4x4& viewProjection);
     const Matrix4x4& viewProjection() const { return viewProjection_; }
 
-    // Clears colour and stencil of the current target (within the viewport).
+    // Clears colour and stencil of the current target within the viewport.
     void Clear(const Color& color, std::uint8_t stencil = 0);
     void ClearStencil(std::uint8_t stencil = 0);
 
@@ -77,6 +78,11 @@ public:
     // The sprite around its pivot at the transform's origin; flips mirror it about the pivot.
     void DrawSprite(const Sprite& sprite, const Matrix4x4& transform, const Color& tint = Color::white(),
                     bool flipX = false, bool flipY = false);
+    // Nine-slice: corners keep their size, edges stretch one way, the centre both. `rect` is in the
+    // transform's space; unitsPerPixel turns the sprite's border pixels into that space (0: 1/ppu,
+    // world units). Borders wider than rect shrink in proportion.
+    void DrawSliced(const Sprite& sprite, const Matrix4x4& transform, const Rect& rect, const Color& tint = Color::white(),
+                    float unitsPerPixel = 0.f, bool fillCenter = true);
     // Vertex colours (white when absent) times tint; a mesh that fails Validate is logged and skipped.
     void DrawMesh(const Mesh& mesh, const Texture* texture, const Matrix4x4& transform,
                   const Color& tint = Color::white());
@@ -109,6 +115,7 @@ private:
     GraphicsDevice& device_;
     RenderTexture* target_ = nullptr;
     Matrix4x4 viewProjection_;
+    int viewport_[4] = {0, 0, 0, 0};
     BlendMode blend_ = BlendMode::Alpha;
     StencilState stencil_;
     StencilState stencilBeforeMask_;

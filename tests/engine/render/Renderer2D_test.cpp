@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 
@@ -120,6 +121,16 @@ TEST_F(Renderer2DTest, OrthoCameraCentresTheView) {
     Image f = Frame();
     EXPECT_TRUE(PixelNear(f, 48, 48, {255, 255, 255, 255}));
     EXPECT_TRUE(PixelNear(f, 16, 16, {0, 0, 0, 255}));
+}
+
+TEST_F(Renderer2DTest, ViewportConfinesDrawingAndClearing) {
+    r().SetViewport(32, 0, 32, 64);  // the right half, with the same camera squeezed into it
+    r().Clear({1, 1, 1, 1});
+    r().DrawRect({}, {0, 0, 32, 64}, {1, 0, 0, 1});  // the camera's left half: x 32..47 on screen
+    Image f = Frame();
+    EXPECT_TRUE(PixelNear(f, 10, 10, {0, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 40, 10, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 56, 10, {255, 255, 255, 255}));
 }
 
 TEST_F(Renderer2DTest, QuadsSharingATextureGoOutInOneDrawCall) {
@@ -292,6 +303,62 @@ TEST_F(Renderer2DTest, LibraryHoldsItsShadersByName) {
     EXPECT_EQ(shaders.Find("Nope"), nullptr);
     EXPECT_EQ(shaders.Find("Nope"), nullptr);
     EXPECT_EQ(log.Count(LogKind::Error), 1);
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// 6x6 texture with 2-pixel borders: red corners, green edges, blue centre.
+Sprite NineSliceSprite() {
+    Image image(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const int edges = (x < 2 || x >= 4) + (y < 2 || y >= 4);
+            image.SetPixel32(x, y, edges == 2 ? Color32{255, 0, 0, 255} : edges == 1 ? Color32{0, 255, 0, 255}
+                                                                                    : Color32{0, 0, 255, 255});
+        }
+    Sprite s;
+    s.texture = std::make_shared<Texture>(image, TextureFilter::Point);
+    s.rect = {0, 0, 6, 6};
+    s.pixelsPerUnit = 1.f;
+    s.border = {2, 2, 2, 2};
+    return s;
+}
+
+TEST_F(Renderer2DTest, SlicedSpriteKeepsCornersAndStretchesTheRest) {
+    Sprite s = NineSliceSprite();
+    r().DrawSliced(s, {}, {0, 0, 40, 30});
+    Image f = Frame();
+    EXPECT_TRUE(PixelNear(f, 1, 1, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 38, 28, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 2, 2, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelNear(f, 20, 1, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 1, 15, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 20, 15, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelNear(f, 41, 15, {0, 0, 0, 255}));
+    EXPECT_EQ(r().stats().quads, 9);
+}
+
+TEST_F(Renderer2DTest, SlicedBordersScaleWithUnitsPerPixelAndTheCentreCanStayEmpty) {
+    Sprite s = NineSliceSprite();
+    r().DrawSliced(s, {}, {0, 0, 40, 40}, Color::white(), 4.f, false);  // 8-pixel borders
+    Image f = Frame();
+    EXPECT_TRUE(PixelNear(f, 7, 7, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 20, 7, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 20, 20, {0, 0, 0, 255}));
+    EXPECT_EQ(r().stats().quads, 8);
+}
+
+TEST_F(Renderer2DTest, SlicedBordersWiderThanTheRectShrinkInProportion) {
+    Sprite s = NineSliceSprite();
+    r().DrawSliced(s, {}, {0, 0, 8, 8}, Color::white(), 10.f);  // borders of 20+20 into 8
+    Image f = Frame();
+    EXPECT_TRUE(PixelNear(f, 1, 1, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 6, 6, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(f, 9, 9, {0, 0, 0, 255}));
 }
 
 }  // namespace
