@@ -1,0 +1,99 @@
+#include "engine/render/ShaderLibrary.h"
+
+#include "engine/core/Log.h"
+
+namespace sk {
+namespace {
+
+// Every shader source of the game lives here.
+
+constexpr const char* kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+constexpr const char* kSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = v_color;
+}
+)";
+
+constexpr const char* kSpriteMaskFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_alphaCutoff;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    float alpha = texture(u_texture, v_uv).a * v_color.a;
+    if (alpha <= u_alphaCutoff) discard;
+    o_color = vec4(alpha);
+}
+)";
+
+struct Source {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+
+constexpr Source kSources[] = {
+    {ShaderLibrary::kSprite, kQuadVertex, kSpriteFragment},
+    {ShaderLibrary::kSolid, kQuadVertex, kSolidFragment},
+    {ShaderLibrary::kSpriteMask, kQuadVertex, kSpriteMaskFragment},
+};
+
+}  // namespace
+
+bool ShaderLibrary::CompileAll() {
+    bool ok = true;
+    for (const Source& s : kSources) {
+        if (shaders_.count(s.name)) continue;
+        auto shader = Shader::Compile(s.name, s.vertex, s.fragment);
+        if (!shader) {
+            ok = false;
+            continue;
+        }
+        shaders_.emplace(s.name, std::move(shader));
+    }
+    if (!ok) return false;
+    sprite_ = shaders_.at(kSprite).get();
+    solid_ = shaders_.at(kSolid).get();
+    spriteMask_ = shaders_.at(kSpriteMask).get();
+    return true;
+}
+
+const Shader* ShaderLibrary::Find(std::string_view name) {
+    auto it = shaders_.find(name);
+    if (it != shaders_.end()) return it->second.get();
+    auto [_, first] = reportedMissing_.emplace(std::string(name), true);
+    if (first) Log::Error("ShaderLibrary: no shader named \"" + std::string(name) + "\"");
+    return nullptr;
+}
+
+}  // namespace sk

@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Shader.h"
+
+namespace sk {
+
+// Our own small GLSL library, by name:
+//   "Sprite"     texture x vertex colour (tint and alpha), premultiplied
+//   "Solid"      vertex colour only
+//   "SpriteMask" writes nothing visible; drops texels at or under u_alphaCutoff, so a mask
+//                shape in the stencil buffer follows the sprite's outline
+class ShaderLibrary {
+public:
+    static constexpr const char* kSprite = "Sprite";
+    static constexpr const char* kSolid = "Solid";
+    static constexpr const char* kSpriteMask = "SpriteMask";
+
+    ShaderLibrary() = default;
+    // Compiles every built-in shader; false when one fails (each failure is logged by name).
+    bool CompileAll();
+    // Null (logged once per name) when there is no such shader.
+    const Shader* Find(std::string_view name);
+    const Shader& sprite() const { return *sprite_; }
+    const Shader& solid() const { return *solid_; }
+    const Shader& spriteMask() const { return *spriteMask_; }
+
+private:
+    std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders_;
+    std::map<std::string, bool, std::less<>> reportedMissing_;
+    const Shader* sprite_ = nullptr;
+    const Shader* solid_ = nullptr;
+    const Shader* spriteMask_ = nullptr;
+};
+
+}  // namespace sk

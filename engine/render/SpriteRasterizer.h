@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace sk {
+
+class GraphicsDevice;
+
+// What a sprite's sidecar file may say. The sidecar sits next to the image with ".meta.json"
+// appended to the whole file name ("Door.svg" -> "Door.svg.meta.json"), so it can never be taken
+// for a settings asset "Door.json" in the same folder. Every key is optional:
+//   { "pixelsPerUnit": 100, "pivot": {"x": 0.5, "y": 0}, "filter": "bilinear" | "point",
+//     "border": {"left": 8, "bottom": 8, "right": 8, "top": 8} }
+// Pivot is 0..1 from the bottom-left corner; borders are in pixels of the image as authored.
+struct SpriteMeta {
+    float pixelsPerUnit = 100.f;
+    Vector2 pivot{0.5f, 0.5f};
+    Vector4 border;  // x left, y bottom, z right, w top
+    TextureFilter filter = TextureFilter::Bilinear;
+};
+
+// Rasterizes SVG (librsvg) and PNG (Cairo) files into textures, cached by file and texture size.
+// A file that cannot be loaded gives a 1x1-unit magenta stand-in (Sprite::missing) after one error.
+class SpriteRasterizer {
+public:
+    explicit SpriteRasterizer(GraphicsDevice& device);
+    ~SpriteRasterizer();
+    SpriteRasterizer(const SpriteRasterizer&) = delete;
+    SpriteRasterizer& operator=(const SpriteRasterizer&) = delete;
+
+    // rasterPixelsPerUnit: texture pixels per world unit; 0 rasterizes at the file's own size
+    // (one authored pixel per texture pixel). The sprite's world size never depends on it.
+    Sprite Load(const std::filesystem::path& path, float rasterPixelsPerUnit = 0.f);
+
+    static std::filesystem::path MetaPathFor(const std::filesystem::path& imagePath);
+    // Defaults when there is no sidecar; bad values are logged and replaced by defaults.
+    static SpriteMeta ReadMeta(const std::filesystem::path& imagePath);
+
+    int rasterizationCount() const { return rasterizations_; }
+    std::size_t cachedTextureCount() const { return textures_.size(); }
+    // Forgets textures nobody else holds and every parsed file (UnloadUnusedAssets).
+    void UnloadUnused();
+
+private:
+    struct Source;
+    const Source& FindSource(const std::string& key, const std::filesystem::path& path);
+    std::shared_ptr<Texture> Rasterize(const Source& source, const std::filesystem::path& path, int width,
+                                       int height);
+    Sprite Fallback(const std::string& path) const;
+
+    GraphicsDevice& device_;
+    std::map<std::string, std::unique_ptr<Source>> sources_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    int rasterizations_ = 0;
+};
+
+}  // namespace sk
