@@ -27,4 +27,10 @@ int LogCapture::Count(LogKind kind, std::initializer_list<std::string_view> cont
     return n;
 }
 
+std::string LogCapture::Dump() const {
+    std::string out;
+    for (const auto& e : entries_) out += std::string(LogKindName(e.kind)) + ": " + e.message + "\n";
+    return out;
+}
+
 }  // namespace sk::test

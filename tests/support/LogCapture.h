@@ -25,6 +25,9 @@ public:
     std::vector<std::string> Messages(LogKind kind) const;
     // Lines of that kind containing every one of the given texts.
     int Count(LogKind kind, std::initializer_list<std::string_view> contains = {}) const;
+    bool Contains(LogKind kind, std::string_view text) const { return Count(kind, {text}) > 0; }
+    // Every line, one a row, for failure messages.
+    std::string Dump() const;
     void Clear() { entries_.clear(); }
 
 private:

@@ -161,7 +161,7 @@ void RunAsChild(const char* mode) {
         }
     }
     std::printf("CHILD errors=%d\n", log.Count(LogKind::Error));
-    for (const auto& l : log.lines)
+    for (const auto& l : log.entries())
         if (l.kind == LogKind::Error) std::printf("CHILD error: %s\n", l.message.c_str());
     std::fflush(stdout);
     device.reset();

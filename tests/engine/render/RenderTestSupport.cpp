@@ -7,37 +7,11 @@
 
 namespace sk::test {
 
-LogCapture::LogCapture() {
-    token_ = Log::Subscribe([this](LogKind kind, const std::string& message, const std::string&) {
-        lines.push_back({kind, message});
-    });
-}
-
-LogCapture::~LogCapture() { Log::Unsubscribe(token_); }
-
-int LogCapture::Count(LogKind kind) const {
-    int n = 0;
-    for (const Line& l : lines) n += l.kind == kind;
-    return n;
-}
-
-bool LogCapture::Contains(LogKind kind, const std::string& text) const {
-    for (const Line& l : lines)
-        if (l.kind == kind && l.message.find(text) != std::string::npos) return true;
-    return false;
-}
-
-std::string LogCapture::Dump() const {
-    std::string out;
-    for (const Line& l : lines) out += std::string(LogKindName(l.kind)) + ": " + l.message + "\n";
-    return out;
-}
-
 void RenderTest::SetUpTestSuite() {
     if (device_ || !failure_.empty()) return;
     LogCapture log;
     device_ = GraphicsDevice::Create({});
-    if (!device_) failure_ = log.lines.empty() ? "no graphics device" : log.lines.front().message;
+    if (!device_) failure_ = log.entries().empty() ? "no graphics device" : log.entries().front().message;
 }
 
 void RenderTest::TearDownTestSuite() {

@@ -9,26 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
+#include "tests/support/LogCapture.h"
 
 namespace sk::test {
-
-// Records log lines while alive.
-class LogCapture {
-public:
-    struct Line {
-        LogKind kind;
-        std::string message;
-    };
-    LogCapture();
-    ~LogCapture();
-    std::vector<Line> lines;
-    int Count(LogKind kind) const;
-    bool Contains(LogKind kind, const std::string& text) const;
-    std::string Dump() const;
-
-private:
-    EventToken token_;
-};
 
 // One headless device for the whole test program; tests skip (saying why) without one.
 class RenderTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -67,6 +68,8 @@ TEST_F(StartUp, ConsentPollDecidesTheEuFlagThenStartsTheBanner) {
         SCOPED_TRACE(c.answers.front());
         TearDown();
         SetUp();
+        sk::Prefs::DeleteAll();
+        sk::Prefs::Save();
         std::size_t read = 0;
         native_->AnswerWith("android_callaction_retstring", 138, [&](const sk::NativeArgs&) {
             const char* a = c.answers[std::min(read, c.answers.size() - 1)];
