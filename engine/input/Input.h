@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace sk {
 
@@ -11,6 +14,17 @@ enum class KeyCode : std::uint8_t {
     Count
 };
 
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels from the bottom-left corner
+    Vector2 deltaPosition;  // since the last frame
+    float deltaTime = 0.f;
+    int tapCount = 1;
+    TouchPhase phase = TouchPhase::Began;
+};
+
 // Keys as the game reads them in a frame: held, pressed this frame, released this frame.
 // Platform events are queued between frames and applied when the frame begins.
 class Input {
@@ -19,8 +33,26 @@ public:
     static bool GetKeyDown(KeyCode key) { return State(key).down; }
     static bool GetKeyUp(KeyCode key) { return State(key).up; }
 
+    // Touches of this frame; an ended touch is listed in its last frame. The mouse is finger 0.
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool multiTouchEnabled() { return multiTouch_; }
+    static void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+    static bool touchSupported() { return true; }
+    // Button 0 is the primary pointer (finger 0 or the left mouse button).
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+
     // From the window or an input script, at any time between frames.
     static void QueueKey(KeyCode key, bool pressed);
+    enum class PointerAction { Down, Move, Up, Cancel };
+    // Finger 0 also drives mouse button 0 and the mouse position.
+    static void QueuePointer(int fingerId, PointerAction action, Vector2 screenPosition);
+    // Mouse buttons other than the primary one (1 right, 2 middle) and a bare mouse move.
+    static void QueueMouseButton(int button, bool pressed, Vector2 screenPosition);
+    static void QueueMouseMove(Vector2 screenPosition);
     // Frame loop: this frame's presses and releases take effect.
     static void BeginFrame();
     static void Reset();
@@ -30,6 +62,7 @@ private:
         bool held = false, down = false, up = false;
     };
     static KeyState& State(KeyCode key);
+    static inline bool multiTouch_ = true;
 };
 
 }  // namespace sk

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace sk {
+
+class Camera;
+
+// What the event system knows about one pointer (a finger, or the mouse) while it is handled.
+class PointerEventData {
+public:
+    enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
+    int pointerId = 0;
+    InputButton button = InputButton::Left;
+    Vector2 position;
+    Vector2 delta;
+    Vector2 pressPosition;
+    Vector2 scrollDelta;
+    float clickTime = 0.f;
+    int clickCount = 0;
+    bool eligibleForClick = false;
+    bool dragging = false;
+    bool useDragThreshold = true;
+    bool used = false;
+
+    Handle<SceneObject> pointerEnter;
+    Handle<SceneObject> pointerPress;     // the object that took the press
+    Handle<SceneObject> rawPointerPress;  // what was under the pointer when pressed
+    Handle<SceneObject> lastPress;
+    Handle<SceneObject> pointerDrag;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+
+    Camera* enterEventCamera() const;
+    Camera* pressEventCamera() const;
+    bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.f; }
+    void Use() { used = true; }
+};
+
+}  // namespace sk
