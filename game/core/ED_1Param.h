@@ -1,6 +1,7 @@
 #pragma once
 // ED_1Param: the shared one-argument callback. It is multicast: handlers are added with += or Add and all
 // run, in the order added, on Invoke. An empty callback invokes nothing.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ public:
     using Token = std::uint64_t;
 
     ED_1Param() = default;
+    ED_1Param(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     // A single handler, as when a callback is passed to a function.
     template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, T> &&
                                                       !std::is_same_v<std::decay_t<F>, ED_1Param>>>
