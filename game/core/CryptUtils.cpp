@@ -703,7 +703,8 @@ CryptUtils::Watcher::~Watcher() {
 const std::string& CryptUtils::Watcher::error() const { return shared_->error; }
 
 void CryptUtils::Watcher::Start() {
-    if (thread_.joinable() || delivered_ || shared_->done.load(std::memory_order_acquire)) return;
+    if (started_) return;
+    started_ = true;
     auto shared = shared_;
     auto body = [shared, work = MakeWork()] {
         try {

@@ -112,7 +112,7 @@ public:
         // Once the worker has ended: joins it, runs the callback (once) and answers true, meaning the
         // watcher can go. Starts the worker first if nobody did.
         bool Poll();
-        bool started() const { return thread_.joinable() || delivered_; }
+        bool started() const { return started_; }
         // The failure of a finished job, or empty.
         const std::string& error() const;
 
@@ -130,6 +130,7 @@ public:
     private:
         std::string objectName_;
         std::thread thread_;
+        bool started_ = false;
         bool delivered_ = false;
     };
 

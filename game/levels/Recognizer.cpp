@@ -217,7 +217,7 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
     for (const auto& line : query.lines) q.strokes.push_back(Prepared::Of(line.points));
 
     const int count = static_cast<int>(patterns.size());
-    const int workers = std::clamp(numberOfThreads, 1, count);
+    const int workers = std::clamp(std::min(numberOfThreads, MaxThreads), 1, count);
     std::vector<Best> bests(static_cast<std::size_t>(workers));
     std::vector<std::exception_ptr> errors(static_cast<std::size_t>(workers));
     auto range = [&](int j) {

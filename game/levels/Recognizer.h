@@ -32,8 +32,10 @@ public:
     static constexpr int Detail = 100;
     static constexpr int MaxStrokesForAllOrders = 8;
 
-    // Most worker threads used for one recognition (at least one is always used).
+    // Most worker threads used for one recognition (at least one, at most MaxThreads, and no more than there
+    // are templates).
     int numberOfThreads = 1;
+    static constexpr int MaxThreads = 32;
     // The templates, in priority order.
     std::vector<std::shared_ptr<const GesturePattern>> patterns;
 
