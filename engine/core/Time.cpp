@@ -5,11 +5,15 @@
 namespace sk {
 namespace {
 const auto g_start = std::chrono::steady_clock::now();
+std::function<double()> g_realtimeSource;
 }
 
 double Time::realtimeSinceStartup() {
+    if (g_realtimeSource) return g_realtimeSource();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_start).count();
 }
+
+void Time::SetRealtimeSourceForTests(std::function<double()> source) { g_realtimeSource = std::move(source); }
 
 void Time::BeginFrame(float unscaledDelta) {
     delta_ = unscaledDelta;

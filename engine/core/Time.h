@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace sk {
 
@@ -13,6 +14,9 @@ public:
     static double timeSinceLevelLoad() { return time_ - levelLoadTime_; }
     // Real seconds since the process started (a steady clock, never the wall clock).
     static double realtimeSinceStartup();
+    // Tests only: answers realtimeSinceStartup from the given source; an empty function restores the
+    // steady clock.
+    static void SetRealtimeSourceForTests(std::function<double()> source);
     static float fixedDeltaTime() { return fixedDelta_; }
     static float timeScale() { return scale_; }
     static void setTimeScale(float scale) { scale_ = scale < 0.f ? 0.f : scale; }

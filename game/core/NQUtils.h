@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -96,7 +98,56 @@ public:
 
     // ---- Click debounce, time stamps and digest ----
 
+    // Per-key debounce on the real-time clock: true when the key has no accepted click yet or when strictly
+    // more than t seconds have passed since its last one. A refused click does not extend the wait.
+    static bool CanClick(float t);  // the key "_default_"
+    static bool CanClick(const std::string& key, float t);
+    // Local date and time "yyyyMMddHHmmss" and local date "yyyyMMdd".
+    static std::string GetSystemYMDHMS();
+    static std::string GetSystemYMD();
+    // Uniform in 0 .. count - 1 from the engine's generator; 0 when count is 0 or less.
+    static int RandomInt(int count);
+    // MD5 of the text's ASCII bytes (other characters become '?'), 32 upper-case hexadecimal digits.
+    static std::string Md5(const std::string& input);
+
     // ---- Geometry and math ----
+
+    // A node of the ring list OptimizePolygon works on.
+    struct Vector2Node {
+        sk::Vector2 point;
+        Vector2Node* next = nullptr;
+    };
+
+    // The nearest point of the segment to point, and its distance. True when that point lies inside the
+    // segment (not at linePt1).
+    static bool ClosestPointOnLine(sk::Vector2 linePt1, sk::Vector2 linePt2, sk::Vector2 point, sk::Vector2& retPoint,
+                                   float& d);
+    // The angle in degrees between the vectors, positive counter-clockwise (y up), otherwise negative: opposite
+    // vectors give -180, a zero vector gives 0. The 3D form works in the horizontal plane (x, z).
+    static float CalcIncludedAngle(sk::Vector2 from, sk::Vector2 to);
+    static float CalcIncludedAngle(sk::Vector3 from, sk::Vector3 to);
+    // Even-odd rule; the polygon is closed and may run either way. An empty polygon contains nothing.
+    static bool IsPointInPoly(sk::Vector2 testPoint, std::span<const sk::Vector2> poly);
+    // Twice the signed area of the triangle p, start, end: 0 when on one line, positive counter-clockwise.
+    static float IsPointOnLine(sk::Vector2 p, sk::Vector2 start, sk::Vector2 end);
+    // The crossing of the infinite lines p1-p2 and p3-p4; parallel lines give non-finite coordinates.
+    static sk::Vector2 CalcLineIntersection(sk::Vector2 p1, sk::Vector2 p2, sk::Vector2 p3, sk::Vector2 p4);
+    // One pass that drops every point whose triangle with its neighbours has less than optimization as twice
+    // its area. Throws std::invalid_argument for an empty input.
+    static void OptimizePolygon(std::span<const sk::Vector2> inpoints, std::vector<sk::Vector2>& outpoints,
+                                float optimization);
+    // A rubber-band clamp: the value may pass a bound by up to |bufferFactor| x the range, approached as the
+    // overshoot grows to range x damping.
+    static float Clamp(float value, float min, float max, float bufferFactor, float damping);
+    // Table sine and cosine by whole degrees (truncated toward zero), no interpolation.
+    static float HighPerformanceSin(float angle);
+    static float HighPerformanceCos(float angle);
+    // Fast approximate square root (about 0.2 % low); negative or NaN input gives NaN.
+    static float Sqrt(float number);
+    // The fully saturated colour of a hue in degrees (a negative hue counts by its absolute value).
+    static sk::Color Hue2RGB(int hue, float alpha);
+    // The hue in degrees, 0 .. 360 (0 for greys); alpha is ignored.
+    static float RGB2Hue(sk::Color color);
 
 private:
     NQUtils() = delete;

@@ -1,0 +1,549 @@
+#include "game/levels/Recognizer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <numeric>
+#include <optional>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+using sk::Vector2;
+
+namespace {
+
+constexpr int kReach = 10;  // points before and after for directions and turning
+constexpr float kDiagonal = 1.4142135f;
+
+float Dir(Vector2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
+
+// Signed smallest difference from a to b, in (-180, 180].
+float Delta(float a, float b) {
+    float d = sk::Mathf::Repeat(b - a, 360.f);
+    if (d > 180.f) d -= 360.f;
+    return d;
+}
+
+float Positive(float degrees) { return degrees < 0.f ? degrees + 360.f : degrees; }
+
+float PositionSum(std::span<const Vector2> p1, std::span<const Vector2> p2) {
+    const std::size_t n = std::min(p1.size(), p2.size());
+    float sum = 0.f;
+    for (std::size_t i = 0; i < n; ++i) sum += Vector2::Distance(p1[i], p2[i]) / kDiagonal;
+    return sum;
+}
+
+float AngleSum(std::span<const float> a1, std::span<const float> a2) {
+    const std::size_t n = std::min(a1.size(), a2.size());
+    float sum = 0.f;
+    for (std::size_t i = 0; i < n; ++i) sum += std::fabs(Delta(a1[i], a2[i])) / 360.f;
+    return sum;
+}
+
+float CurvatureSum(std::span<const float> c1, std::span<const float> c2) {
+    const std::size_t n = std::min(c1.size(), c2.size());
+    float sum = 0.f;
+    for (std::size_t i = 0; i < n; ++i) sum += std::fabs(c1[i] - c2[i]) / 360.f;
+    return sum;
+}
+
+// A resampled stroke with its direction and turning arrays, worked out once per recognition.
+struct Prepared {
+    Recognizer::Points points;
+    std::vector<float> angles;
+    std::vector<float> curvature;
+
+    static Prepared Of(Recognizer::Points pts) {
+        Prepared p;
+        p.angles = Recognizer::CalcAngles(pts);
+        p.curvature = Recognizer::CalcCurvature(pts);
+        p.points = std::move(pts);
+        return p;
+    }
+};
+
+Score Linear(const Prepared& a, const Prepared& b) {
+    if (a.points.empty() || b.points.empty()) return Score::MaxDistance();
+    return {PositionSum(a.points, b.points), CurvatureSum(a.curvature, b.curvature), AngleSum(a.angles, b.angles)};
+}
+
+// A closed template stroke and every rotation of it (start moved to point r, start repeated at the end).
+// Away from the ends of a rotation its chords are chords of the ring, so their directions are worked out once
+// and looked up; the values are the same floats the rotated copy would give.
+class Ring {
+public:
+    explicit Ring(Recognizer::Points pts) : p_(std::move(pts)) {
+        const std::size_t m = p_.size();
+        cached_ = m >= 2 * kReach;
+        if (!cached_) return;
+        mid_.resize(m);
+        turn_.resize(m);
+        std::vector<float> back(m);
+        for (std::size_t j = 0; j < m; ++j) {
+            mid_[j] = Positive(Dir(p_[(j + kReach) % m] - p_[(j + m - kReach) % m]));
+            back[j] = Dir(p_[j] - p_[(j + m - kReach) % m]);
+        }
+        for (std::size_t j = 0; j < m; ++j) turn_[j] = Delta(back[j], back[(j + kReach) % m]);
+    }
+
+    std::size_t size() const { return p_.size(); }
+
+    void Rotate(std::size_t r, Prepared& out) const {
+        const std::size_t m = p_.size(), n = m + 1;
+        out.points.resize(n);
+        for (std::size_t k = 0; k < n; ++k) out.points[k] = p_[(r + k) % m];
+        const auto& R = out.points;
+        out.angles.resize(n);
+        out.curvature.assign(n, 0.f);
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool interior = i >= kReach && i + kReach <= n - 1;
+            if (cached_ && interior) {
+                out.angles[i] = mid_[(r + i) % m];
+            } else {
+                std::size_t hi = std::min(i + kReach, n - 1), lo = i >= kReach ? i - kReach : 0;
+                out.angles[i] = Positive(Dir(R[hi] - R[lo]));
+            }
+        }
+        for (std::size_t i = kReach; i + kReach + 1 <= n; ++i) {
+            out.curvature[i] = cached_ ? turn_[(r + i) % m]
+                                       : Delta(Dir(R[i] - R[i - kReach]), Dir(R[i + kReach] - R[i]));
+        }
+    }
+
+private:
+    Recognizer::Points p_;
+    bool cached_ = false;
+    std::vector<float> mid_;
+    std::vector<float> turn_;
+};
+
+Score Circular(const Prepared& a, const Ring& ring, Prepared& scratch) {
+    if (a.points.empty() || ring.size() == 0) return Score::MaxDistance();
+    Score best;
+    for (std::size_t r = 0; r < ring.size(); ++r) {
+        ring.Rotate(r, scratch);
+        Score s = Linear(a, scratch);
+        if (r == 0 || s > best) best = s;
+    }
+    return best;
+}
+
+// One stroke of a template in one direction, ready for comparison.
+struct TemplateStroke {
+    std::optional<Prepared> open;
+    std::optional<Ring> closed;
+};
+
+TemplateStroke PrepareTemplateStroke(Recognizer::Points pts, bool closed) {
+    TemplateStroke t;
+    if (closed)
+        t.closed.emplace(std::move(pts));
+    else
+        t.open = Prepared::Of(std::move(pts));
+    return t;
+}
+
+Score ScoreAgainst(const Prepared& a, const TemplateStroke& t, Prepared& scratch) {
+    return t.closed ? Circular(a, *t.closed, scratch) : Linear(a, *t.open);
+}
+
+// The orderings in the same sequence as Recognizer::GenPermutations, without building the list.
+template <typename F>
+void Permute(std::vector<int>& order, std::size_t k, F& visit) {
+    if (k + 1 >= order.size()) {
+        visit(std::span<const int>(order));
+        return;
+    }
+    Permute(order, k + 1, visit);
+    for (std::size_t i = k + 1; i < order.size(); ++i) {
+        std::swap(order[k], order[i]);
+        Permute(order, k + 1, visit);
+        std::swap(order[k], order[i]);
+    }
+}
+
+Recognizer::Points Reversed(const Recognizer::Points& pts) { return Recognizer::Points(pts.rbegin(), pts.rend()); }
+
+}  // namespace
+
+struct Recognizer::Query {
+    std::vector<Prepared> strokes;
+    bool normalizeScale = true;
+    bool allOrders = true;
+};
+
+// ---- Recognition ----
+
+Recognizer::ResultPtr Recognizer::Recognize(const GestureData& figure, bool normalizeScale) const {
+    const auto start = std::chrono::steady_clock::now();
+    GestureData query = NormalizeData(figure, normalizeScale);
+    auto result = findPattern(query, normalizeScale);
+    auto timed = std::make_shared<RecognitionResult>(*result);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    timed->recognitionTime = static_cast<float>(ms.count()) / 1000.f;
+    return timed;
+}
+
+Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool normalizeScale) const {
+    auto none = [] {
+        auto r = std::make_shared<RecognitionResult>();
+        r->score = Score::MaxDistance();
+        return ResultPtr(std::move(r));
+    };
+    const std::size_t strokes = query.lines.size();
+    if (patterns.empty() || strokes == 0) return none();
+
+    std::size_t most = 0;
+    for (const auto& p : patterns)
+        if (p) most = std::max(most, p->gesture.lines.size());
+    if (strokes > most) {
+        sk::Log::Warning(fmt::format("Recognizer: a figure of {} strokes has more than any template ({}); not matched",
+                                     strokes, most));
+        return none();
+    }
+
+    Query q;
+    q.normalizeScale = normalizeScale;
+    q.allOrders = strokes <= static_cast<std::size_t>(MaxStrokesForAllOrders);
+    if (!q.allOrders)
+        sk::Log::Warning(fmt::format("Recognizer: a figure of {} strokes has too many to try every order; only the "
+                                     "drawn order is tried",
+                                     strokes));
+    q.strokes.reserve(strokes);
+    for (const auto& line : query.lines) q.strokes.push_back(Prepared::Of(line.points));
+
+    const int count = static_cast<int>(patterns.size());
+    const int workers = std::clamp(std::min(numberOfThreads, MaxThreads), 1, count);
+    std::vector<Best> bests(static_cast<std::size_t>(workers));
+    std::vector<std::exception_ptr> errors(static_cast<std::size_t>(workers));
+    auto range = [&](int j) {
+        const int first = static_cast<int>(static_cast<long long>(count) * j / workers);
+        const int last = static_cast<int>(static_cast<long long>(count) * (j + 1) / workers) - 1;
+        try {
+            bests[j] = SearchThroughPatterns(first, last, q, patterns);
+        } catch (...) {
+            errors[j] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<int> inline_;
+    for (int j = 1; j < workers; ++j) {
+        try {
+            threads.emplace_back(range, j);
+        } catch (const std::system_error&) {
+            inline_.push_back(j);
+        }
+    }
+    range(0);
+    for (int j : inline_) range(j);
+    for (auto& t : threads) t.join();
+    for (auto& e : errors)
+        if (e) std::rethrow_exception(e);
+
+    // Merged in range order, so ties go to the earlier template as in a single-threaded search.
+    Best best;
+    for (const auto& b : bests)
+        if (b.index >= 0 && b.score > best.score) best = b;
+    auto result = std::make_shared<RecognitionResult>();
+    result->score = best.score;
+    if (best.index >= 0) result->gesture = patterns[static_cast<std::size_t>(best.index)];
+    return result;
+}
+
+Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Query& query,
+                                                   const std::vector<std::shared_ptr<const GesturePattern>>& patterns) {
+    Best best;
+    const std::size_t k = query.strokes.size();
+    Prepared scratch;
+    std::vector<int> order(k);
+    for (int index = first; index <= last; ++index) {
+        const GesturePattern* pattern = patterns[static_cast<std::size_t>(index)].get();
+        if (!pattern) continue;
+        GestureData figure = NormalizeData(pattern->gesture, query.normalizeScale);
+        if (figure.lines.size() != k) continue;
+
+        const bool bothWays = !pattern->useLinesDirections;
+        std::vector<TemplateStroke> forward, backward;
+        for (const auto& line : figure.lines) {
+            if (bothWays) backward.push_back(PrepareTemplateStroke(Reversed(line.points), line.closedLine));
+            forward.push_back(PrepareTemplateStroke(line.points, line.closedLine));
+        }
+        // Drawn stroke q against template stroke t, the better direction; each pair is worked out once.
+        std::vector<std::optional<Score>> pairs(k * k);
+        auto pair = [&](std::size_t q, std::size_t t) -> const Score& {
+            auto& slot = pairs[q * k + t];
+            if (!slot) {
+                Score s = ScoreAgainst(query.strokes[q], forward[t], scratch);
+                if (bothWays) {
+                    Score r = ScoreAgainst(query.strokes[q], backward[t], scratch);
+                    if (r > s) s = r;
+                }
+                slot = s;
+            }
+            return *slot;
+        };
+        auto visit = [&](std::span<const int> candidate) {
+            float position = 0.f, curvature = 0.f, angle = 0.f;
+            for (std::size_t i = 0; i < k; ++i) {
+                const Score& s = pair(static_cast<std::size_t>(candidate[i]), i);
+                position += s.positionDistance;
+                curvature += s.curvatureDistance;
+                angle += s.angleDistance;
+            }
+            const auto n = static_cast<float>(k);
+            Score total(position / n, curvature / n, angle / n);
+            if (total > best.score) best = {total, index};
+        };
+        std::iota(order.begin(), order.end(), 0);
+        if (pattern->useLinesOrder || !query.allOrders)
+            visit(order);
+        else
+            Permute(order, 0, visit);
+    }
+    return best;
+}
+
+// ---- Asynchronous recognition ----
+
+Recognizer::AsyncRecognition::~AsyncRecognition() {
+    if (!thread_.joinable()) return;
+    // The worker owns its share of the state, so it may finish after its handle has gone.
+    if (state_->finished.load(std::memory_order_acquire))
+        thread_.join();
+    else
+        thread_.detach();
+}
+
+bool Recognizer::AsyncRecognition::Poll() {
+    if (delivered_) return true;
+    if (!state_->finished.load(std::memory_order_acquire)) return false;
+    if (thread_.joinable()) thread_.join();
+    delivered_ = true;
+    if (!state_->error.empty()) sk::Log::Error("Recognizer: recognition failed: " + state_->error);
+    if (callback_) callback_(state_->result ? state_->result : RecognitionResult::Empty());
+    return true;
+}
+
+std::unique_ptr<Recognizer::AsyncRecognition> Recognizer::RecognizeAsync(const GestureData& figure,
+                                                                          ResultCallback callback,
+                                                                          bool normalizeScale) const {
+    std::unique_ptr<AsyncRecognition> job(new AsyncRecognition());
+    job->callback_ = std::move(callback);
+    auto work = [state = job->state_, copy = *this, figure, normalizeScale] {
+        try {
+            state->result = copy.Recognize(figure, normalizeScale);
+        } catch (const std::exception& e) {
+            state->error = e.what();
+        } catch (...) {
+            state->error = "unknown failure";
+        }
+        state->finished.store(true, std::memory_order_release);
+    };
+    try {
+        job->thread_ = std::thread(work);
+    } catch (const std::system_error&) {
+        work();
+    }
+    return job;
+}
+
+// ---- Steps ----
+
+GestureData Recognizer::NormalizeData(const GestureData& figure, bool normalizeScale) {
+    GestureData data = NormalizeClosedLines(figure);
+    if (normalizeScale) data = NormalizeScale(data);
+    return NormalizeDistribution(data, Detail);
+}
+
+GestureData Recognizer::NormalizeClosedLines(const GestureData& figure) {
+    GestureData out = figure;
+    for (auto& line : out.lines)
+        if (line.closedLine && !line.points.empty())
+            line.points.push_back(Vector2::Lerp(line.points.back(), line.points.front(), 0.99f));
+    return out;
+}
+
+sk::Rect Recognizer::CalcRect(const GestureData& figure) {
+    bool any = false;
+    float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+    for (const auto& line : figure.lines)
+        for (const auto& p : line.points) {
+            if (!any) {
+                minX = maxX = p.x;
+                minY = maxY = p.y;
+                any = true;
+                continue;
+            }
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    const float width = maxX - minX, height = maxY - minY;
+    const float side = std::max(width, height);
+    const float cx = minX + width / 2.f, cy = minY + height / 2.f;
+    return {cx - side / 2.f, cy - side / 2.f, side, side};
+}
+
+GestureData Recognizer::NormalizeScale(const GestureData& figure) {
+    const sk::Rect rect = CalcRect(figure);
+    const float s = rect.width;
+    GestureData out = figure;
+    for (auto& line : out.lines)
+        for (auto& p : line.points) {
+            if (s == 0.f) {
+                p = Vector2(0.f, 0.f);
+                continue;
+            }
+            p = Vector2(sk::Mathf::Clamp01((p.x - rect.x) / s), sk::Mathf::Clamp01((p.y - rect.y) / s));
+        }
+    return out;
+}
+
+GestureData Recognizer::NormalizeDistribution(const GestureData& figure, int n) {
+    GestureData out;
+    out.lines.reserve(figure.lines.size());
+    for (const auto& line : figure.lines) {
+        GestureLine l;
+        l.closedLine = line.closedLine;
+        l.points = NormalizeDistribution(line.points, n);
+        out.lines.push_back(std::move(l));
+    }
+    return out;
+}
+
+Recognizer::Points Recognizer::NormalizeDistribution(std::span<const Vector2> points, int n) {
+    if (points.empty() || n < 0) return {};
+    const std::size_t count = points.size();
+    std::vector<float> t(count, 0.f);
+    for (std::size_t i = 1; i < count; ++i) t[i] = t[i - 1] + Vector2::Distance(points[i], points[i - 1]);
+    const float total = t.back();
+    // A stroke without length would divide 0 by 0: it becomes copies of its point.
+    if (!(total > 0.f)) return Points(static_cast<std::size_t>(n) + 1, points.front());
+    for (auto& v : t) v /= total;
+    const bool ordered = std::isfinite(total);
+
+    Points out;
+    out.reserve(static_cast<std::size_t>(n) + 1);
+    std::size_t from = 0;
+    for (int k = 0; k <= n; ++k) {
+        const float u = static_cast<float>(k) / static_cast<float>(n);
+        // The lengths only grow, so the first matching segment for u never lies before that of the last u.
+        std::size_t i = ordered ? from : 0;
+        while (i + 1 < count && !(t[i] <= u && u <= t[i + 1])) ++i;
+        if (i + 1 < count) {
+            from = i;
+            const float span = t[i + 1] - t[i];
+            const float f = span == 0.f ? 0.f : (u - t[i]) / span;
+            out.push_back(Vector2::Lerp(points[i], points[i + 1], f));
+        } else {
+            out.push_back(FindByNormalized(points, t, u));
+        }
+    }
+    return out;
+}
+
+Vector2 Recognizer::FindByNormalized(std::span<const Vector2> points, std::span<const float> lengths, float u) {
+    if (points.empty()) return {};
+    const std::size_t count = std::min(points.size(), lengths.size());
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        if (lengths[i] <= u && u <= lengths[i + 1]) {
+            const float span = lengths[i + 1] - lengths[i];
+            const float f = span == 0.f ? 0.f : (u - lengths[i]) / span;
+            return Vector2::Lerp(points[i], points[i + 1], f);
+        }
+    }
+    return u <= 0.5f ? points.front() : points.back();
+}
+
+std::vector<std::vector<int>> Recognizer::GenPermutations(int count) {
+    std::vector<std::vector<int>> all;
+    std::vector<int> order(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    auto collect = [&](std::span<const int> o) { all.emplace_back(o.begin(), o.end()); };
+    Permute(order, 0, collect);
+    return all;
+}
+
+GestureData Recognizer::makePermutation(const GestureData& figure, std::span<const int> order) {
+    GestureData out;
+    out.lines.reserve(order.size());
+    for (int i : order) out.lines.push_back(figure.lines.at(static_cast<std::size_t>(i)));
+    return out;
+}
+
+Score Recognizer::CalcScore(const GestureData& a, const GestureData& b, bool useLinesDirections) {
+    if (a.lines.size() != b.lines.size() || a.lines.empty()) return Score::MaxDistance();
+    float position = 0.f, curvature = 0.f, angle = 0.f;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const auto& drawn = a.lines[i].points;
+        const auto& tmpl = b.lines[i];
+        Score s = CalcListScore(drawn, tmpl.points, tmpl.closedLine);
+        if (!useLinesDirections) {
+            Points reversed = Reversed(tmpl.points);
+            Score r = CalcListScore(drawn, reversed, tmpl.closedLine);
+            if (r > s) s = r;
+        }
+        position += s.positionDistance;
+        curvature += s.curvatureDistance;
+        angle += s.angleDistance;
+    }
+    const auto n = static_cast<float>(a.lines.size());
+    return {position / n, curvature / n, angle / n};
+}
+
+Score Recognizer::CalcListScore(std::span<const Vector2> p1, std::span<const Vector2> p2, bool p2Closed) {
+    return p2Closed ? CalcCircularListScore(p1, p2) : CalcLinearListScore(p1, p2);
+}
+
+Score Recognizer::CalcLinearListScore(std::span<const Vector2> p1, std::span<const Vector2> p2) {
+    if (p1.empty() || p2.empty()) return Score::MaxDistance();
+    return {CalcPositionDistance(p1, p2), CalcCurvatureDistance(p1, p2), CalcAngleDistance(p1, p2)};
+}
+
+Score Recognizer::CalcCircularListScore(std::span<const Vector2> p1, std::span<const Vector2> p2) {
+    if (p1.empty() || p2.empty()) return Score::MaxDistance();
+    const std::size_t m = p2.size();
+    Score best;
+    Points rotated(m + 1);
+    for (std::size_t r = 0; r < m; ++r) {
+        for (std::size_t k = 0; k <= m; ++k) rotated[k] = p2[(r + k) % m];
+        Score s = CalcLinearListScore(p1, rotated);
+        if (r == 0 || s > best) best = s;
+    }
+    return best;
+}
+
+float Recognizer::CalcPositionDistance(std::span<const Vector2> p1, std::span<const Vector2> p2) {
+    return PositionSum(p1, p2);
+}
+
+float Recognizer::CalcCurvatureDistance(std::span<const Vector2> p1, std::span<const Vector2> p2) {
+    return CurvatureSum(CalcCurvature(p1), CalcCurvature(p2));
+}
+
+float Recognizer::CalcAngleDistance(std::span<const Vector2> p1, std::span<const Vector2> p2) {
+    return AngleSum(CalcAngles(p1), CalcAngles(p2));
+}
+
+std::vector<float> Recognizer::CalcAngles(std::span<const Vector2> points) {
+    const std::size_t n = points.size();
+    std::vector<float> a(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t hi = std::min(i + kReach, n - 1), lo = i >= kReach ? i - kReach : 0;
+        a[i] = Positive(Dir(points[hi] - points[lo]));
+    }
+    return a;
+}
+
+std::vector<float> Recognizer::CalcCurvature(std::span<const Vector2> points) {
+    const std::size_t n = points.size();
+    std::vector<float> c(n, 0.f);
+    for (std::size_t i = kReach; i + kReach + 1 <= n; ++i)
+        c[i] = Delta(Dir(points[i] - points[i - kReach]), Dir(points[i + kReach] - points[i]));
+    return c;
+}

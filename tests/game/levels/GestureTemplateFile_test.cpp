@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/levels/GestureTemplateFile.h"
+
+namespace fs = std::filesystem;
+using sk::Vector2;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::path(testing::TempDir()) / "gestures-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct LogCapture {
+    std::vector<std::pair<sk::LogKind, std::string>> lines;
+    sk::EventToken token;
+    LogCapture() {
+        token = sk::Log::Subscribe([this](sk::LogKind k, const std::string& m, const std::string&) { lines.emplace_back(k, m); });
+    }
+    ~LogCapture() { sk::Log::Unsubscribe(token); }
+    bool Has(sk::LogKind kind, const std::string& part) const {
+        for (auto& [k, m] : lines)
+            if (k == kind && m.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// What the tool hands over when the developer saves: the detector's strokes and the "closed" toggles.
+GesturePattern Drawing(const std::string& name, bool secondClosed) {
+    const std::vector<std::vector<Vector2>> strokes = {{{0, 0}, {1, 1}}, {{2, 2}, {3, 2}, {3, 3}}};
+    const bool closed[] = {false, secondClosed};
+    return GestureTemplateFile::MakeTemplate(name, strokes, closed);
+}
+
+}  // namespace
+
+TEST(GestureTemplateFile, LivesInTheCachesFolder) {
+    TempDir dir;
+    sk::Application::SetDataDir(dir.path);
+    EXPECT_EQ(GestureTemplateFile::DefaultPath(), sk::Application::temporaryCachePath() / "GestureData");
+    EXPECT_EQ(GestureTemplateFile().path().filename(), "GestureData");
+}
+
+TEST(GestureTemplateFile, SavingAppendsOneTemplateAndWritesTheWholeFile) {
+    TempDir dir;
+    LogCapture log;
+    GestureTemplateFile file(dir.path / "GestureData");
+    EXPECT_TRUE(file.Load());  // no file yet: an empty collection
+    EXPECT_TRUE(file.data().Datas.empty());
+
+    ASSERT_TRUE(file.Append(Drawing("circle", true)));
+    const std::string text = ReadText(file.path());
+    EXPECT_TRUE(log.Has(sk::LogKind::Info, text));  // the saved text is logged
+
+    // Read back independently of our records.
+    auto json = nlohmann::json::parse(text);
+    ASSERT_EQ(json["Datas"].size(), 1u);
+    auto t = nlohmann::ordered_json::parse(json["Datas"][0].get<std::string>());
+    std::vector<std::string> keys;
+    for (auto& [k, v] : t.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "gesture", "useLinesOrder", "useLinesDirections"}));
+    EXPECT_EQ(t["id"], "circle");
+    ASSERT_EQ(t["gesture"]["lines"].size(), 2u);
+    EXPECT_EQ(t["gesture"]["lines"][0]["closedLine"], false);
+    EXPECT_EQ(t["gesture"]["lines"][1]["closedLine"], true);
+    EXPECT_EQ(t["gesture"]["lines"][1]["points"][2]["y"], 3.0);
+    EXPECT_EQ(t["useLinesOrder"], false);
+
+    ASSERT_TRUE(file.Append(Drawing("zigzag", false)));
+    GestureTemplateFile again(file.path());
+    ASSERT_TRUE(again.Load());
+    ASSERT_EQ(again.data().Datas.size(), 2u);
+    EXPECT_EQ(again.data().Patterns()[1].id, "zigzag");
+    // Only the file itself is in the folder: the temporary file was renamed into place.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(GestureTemplateFile, TemplatesSkipEmptyStrokes) {
+    const std::vector<std::vector<Vector2>> strokes = {{{0, 0}}, {}, {{1, 1}, {2, 2}}};
+    const bool closed[] = {false, true, true};
+    GesturePattern p = GestureTemplateFile::MakeTemplate("t", strokes, closed);
+    ASSERT_EQ(p.gesture.lines.size(), 2u);
+    EXPECT_FALSE(p.gesture.lines[0].closedLine);
+    EXPECT_TRUE(p.gesture.lines[1].closedLine);  // the toggle of its own stroke
+    EXPECT_FALSE(p.useLinesOrder || p.useLinesDirections);
+    // A stroke without a shown toggle is open.
+    GesturePattern q = GestureTemplateFile::MakeTemplate("t", strokes, {});
+    EXPECT_FALSE(q.gesture.lines[1].closedLine);
+}
+
+TEST(GestureTemplateFile, DeletingTheFileKeepsTheCollectionInMemory) {
+    TempDir dir;
+    GestureTemplateFile file(dir.path / "GestureData");
+    file.Load();
+    file.Append(Drawing("a", false));
+    file.Append(Drawing("b", false));
+    ASSERT_TRUE(file.Delete());
+    EXPECT_FALSE(fs::exists(file.path()));
+    EXPECT_TRUE(file.Delete());  // nothing to delete is fine
+    file.Append(Drawing("c", false));
+    GestureTemplateFile again(file.path());
+    again.Load();
+    ASSERT_EQ(again.data().Datas.size(), 3u);
+    EXPECT_EQ(again.data().Patterns()[0].id, "a");
+}
+
+TEST(GestureTemplateFile, ADamagedFileIsReportedAndNotReplaced) {
+    TempDir dir;
+    const fs::path path = dir.path / "GestureData";
+    for (const char* damaged : {R"({"Datas":["{\"id\":\"x\"}",)", "", R"({"Datas":{}})", "\x01\x02 not json"}) {
+        SCOPED_TRACE(damaged);
+        { std::ofstream(path, std::ios::binary) << damaged; }
+        LogCapture log;
+        GestureTemplateFile file(path);
+        EXPECT_FALSE(file.Load());
+        EXPECT_TRUE(file.damaged());
+        EXPECT_TRUE(log.Has(sk::LogKind::Error, "damaged"));
+        EXPECT_FALSE(file.Append(Drawing("new", false)));
+        EXPECT_FALSE(file.Save());
+        EXPECT_TRUE(file.data().Datas.empty());
+        EXPECT_EQ(ReadText(path), damaged);  // untouched
+        // Deleting it is the way out.
+        ASSERT_TRUE(file.Delete());
+        EXPECT_TRUE(file.Append(Drawing("new", false)));
+        GestureTemplateFile again(path);
+        EXPECT_TRUE(again.Load());
+        EXPECT_EQ(again.data().Datas.size(), 1u);
+    }
+}
+
+TEST(GestureTemplateFile, AFailedWriteIsLoggedAndLeavesTheCollectionAsItWas) {
+    TempDir dir;
+    LogCapture log;
+    GestureTemplateFile file(dir.path / "no-such-folder" / "GestureData");
+    EXPECT_TRUE(file.Load());
+    EXPECT_FALSE(file.Append(Drawing("lost", false)));
+    EXPECT_TRUE(file.data().Datas.empty());
+    EXPECT_TRUE(log.Has(sk::LogKind::Error, "cannot write"));
+}
