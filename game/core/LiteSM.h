@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "game/core/ED_1Param.h"
 #include "game/core/LiteState.h"
 
@@ -60,6 +61,10 @@ public:
     bool SetBoolParam(const std::string& name, bool value) { return mBoolParams[name] = value; }
     std::string SetStringParam(const std::string& name, std::string value) { return mStringParams[name] = std::move(value); }
     sk::Vector3 SetVec3Param(const std::string& name, sk::Vector3 value) { return mVec3Params[name] = value; }
+    sk::SceneObject* SetSceneObjParam(const std::string& name, sk::SceneObject* value) {
+        mSceneObjectParams[name] = sk::Handle<sk::SceneObject>(value);
+        return value;
+    }
 
     int GetIntParam(const std::string& name, int def) const { return Get(mIntParams, name, def); }
     float GetFloatParam(const std::string& name, float def) const { return Get(mFloatParams, name, def); }
@@ -70,6 +75,11 @@ public:
     }
     sk::Vector3 GetVec3Param(const std::string& name) const { return Get(mVec3Params, name, sk::Vector3::zero()); }
     sk::Vector3 GetVec3Param(const std::string& name, sk::Vector3 def) const { return Get(mVec3Params, name, def); }
+    // A destroyed object reads as none.
+    sk::SceneObject* GetSceneObjParam(const std::string& name, sk::SceneObject* def = nullptr) const {
+        auto it = mSceneObjectParams.find(name);
+        return it == mSceneObjectParams.end() ? def : it->second.get();
+    }
 
 private:
     void AddState(const std::string& name, const std::shared_ptr<LiteState>& state);
@@ -87,6 +97,7 @@ private:
     std::map<std::string, bool> mBoolParams;
     std::map<std::string, std::string> mStringParams;
     std::map<std::string, sk::Vector3> mVec3Params;
+    std::map<std::string, sk::Handle<sk::SceneObject>> mSceneObjectParams;
     std::shared_ptr<LiteState> mCurState;
     std::string mNextState = None;
     bool mStateLocked = false;

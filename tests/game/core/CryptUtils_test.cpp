@@ -52,6 +52,12 @@ CryptUtils::Bytes Text(std::size_t n) {
 
 CryptUtils::Bytes B(std::string_view s) { return CryptUtils::Bytes(s.begin(), s.end()); }
 
+// These tests pump the default job list; the game's scene host is tested with the scenes.
+struct DefaultJobHost : testing::Environment {
+    void SetUp() override { CryptUtils::SetJobHost(nullptr); }
+};
+const testing::Environment* const kDefaultJobHost = testing::AddGlobalTestEnvironment(new DefaultJobHost);
+
 // Pumps the default job list until done() holds; the bound only keeps a broken job from hanging the run.
 template <typename F>
 void PumpUntil(F done) {

@@ -236,6 +236,19 @@ TEST(LiteSM, ParametersWithDefaults) {
     EXPECT_EQ(sm.GetFloatParam("lives", -1.f), -1.f);
 }
 
+TEST(LiteSM, SceneObjectParametersForgetDestroyedObjects) {
+    LiteSM sm;
+    EXPECT_EQ(sm.GetSceneObjParam("door"), nullptr);
+    auto* door = sk::SceneObject::Create("door");
+    auto* other = sk::SceneObject::Create("other");
+    EXPECT_EQ(sm.SetSceneObjParam("door", door), door);
+    EXPECT_EQ(sm.GetSceneObjParam("door", other), door);
+    EXPECT_EQ(sm.GetSceneObjParam("none", other), other);
+    sk::Object::DestroyImmediate(door);
+    EXPECT_EQ(sm.GetSceneObjParam("door", other), nullptr);  // destroyed counts as none, not as unset
+    sk::Object::DestroyImmediate(other);
+}
+
 TEST(LiteSM, StatesOutlivingTheirMachineForgetIt) {
     std::shared_ptr<LiteState> kept;
     {
