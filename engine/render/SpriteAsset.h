@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Math.h"
+#include "engine/core/Resource.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRasterizer.h"
+
+namespace sk {
+
+// A sprite in the resources ("Resources/<path>.svg" or ".png", with an optional sidecar
+// "<file>.meta.json"). Its sizes are known without drawing; its texture is made on first use while
+// drawing is on.
+class SpriteAsset : public Resource {
+public:
+    static std::shared_ptr<Resource> LoadResource(const std::string& path, const std::type_info& requested);
+
+    const std::filesystem::path& file() const { return file_; }
+    const SpriteMeta& meta() const { return meta_; }
+    // In authored pixels, from the bottom-left corner.
+    Rect rect() const { return {0.f, 0.f, width_, height_}; }
+    Vector2 pivot() const { return meta_.pivot; }
+    float pixelsPerUnit() const { return meta_.pixelsPerUnit; }
+    Vector4 border() const { return meta_.border; }
+    // World size: authored pixels over pixels per unit.
+    Vector2 size() const { return {width_ / meta_.pixelsPerUnit, height_ / meta_.pixelsPerUnit}; }
+
+    // The drawable sprite; without drawing (or before the first draw) its texture is null.
+    const Sprite& sprite();
+
+    // Authored pixel size of an .svg or .png file; false (with a reason) when it has none.
+    static bool ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height, std::string& why);
+
+private:
+    std::filesystem::path file_;
+    SpriteMeta meta_;
+    float width_ = 0.f, height_ = 0.f;
+    Sprite sprite_;
+    std::uint64_t spriteGeneration_ = 0;
+};
+
+}  // namespace sk
