@@ -1,6 +1,7 @@
 #include "engine/core/SettingsAsset.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneIO.h"
@@ -55,6 +56,10 @@ std::shared_ptr<Resource> SettingsAsset::LoadResource(const std::string& path, c
     auto asset = FromJson(j, &requested, ctx);
     ctx.ResolveRefs();
     for (auto& e : ctx.errors()) Log::Error(e);
+    if (asset) {
+        asset->SetPath(path);
+        Guarded("OnLoaded", asset.get(), [&] { asset->OnLoaded(); });
+    }
     return asset;
 }
 

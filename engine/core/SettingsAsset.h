@@ -16,6 +16,9 @@ public:
     // Builds an asset from a parsed file; errors go to `ctx`. Null when the type is unknown or not
     // the one asked for (`requested` may be null: any settings asset).
     static std::shared_ptr<SettingsAsset> FromJson(const Json& file, const std::type_info* requested, ReadContext& ctx);
+
+    // After an asset was loaded from the resources and its references resolved.
+    virtual void OnLoaded() {}
 };
 
 }  // namespace sk
