@@ -11,24 +11,13 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "support/TempDir.h"
 
 namespace interop {
+using sk::test::TempDir;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::path(testing::TempDir()) / "interop-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path operator/(const std::string& name) const { return path / name; }
-};
 
 inline Bytes Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -8,23 +8,15 @@
 
 #include "engine/core/Log.h"
 #include "game/core/CryptUtils.h"
+#include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using ORVEX::CryptUtils;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::path(testing::TempDir()) / "crypt-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using sk::test::TempDir;
+using sk::test::LogCapture;
 
 CryptUtils::Bytes Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -69,20 +61,6 @@ void PumpUntil(F done) {
     ASSERT_TRUE(done());
 }
 
-struct LogCapture {
-    std::vector<std::pair<sk::LogKind, std::string>> lines;
-    sk::EventToken token;
-    LogCapture() {
-        token = sk::Log::Subscribe([this](sk::LogKind k, const std::string& m, const std::string&) { lines.emplace_back(k, m); });
-    }
-    ~LogCapture() { sk::Log::Unsubscribe(token); }
-    bool Has(sk::LogKind kind, const std::string& part) const {
-        for (auto& [k, m] : lines)
-            if (k == kind && m.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
-
 }  // namespace
 
 TEST(CryptUtilsMd5, PublishedVectorsAndEncodings) {
@@ -115,9 +93,9 @@ TEST(CryptUtilsMd5, PublishedVectorsAndEncodings) {
 TEST(CryptUtilsMd5, FromFileMatchesMemoryAndMissingFileThrows) {
     TempDir dir;
     auto data = Random(300000, 7);
-    Write(dir.path / "f.bin", data);
-    EXPECT_EQ(CryptUtils::Md5FromFile(dir.path / "f.bin"), CryptUtils::Md5(data));
-    EXPECT_THROW(CryptUtils::Md5FromFile(dir.path / "missing"), std::runtime_error);
+    Write(dir.path() / "f.bin", data);
+    EXPECT_EQ(CryptUtils::Md5FromFile(dir.path() / "f.bin"), CryptUtils::Md5(data));
+    EXPECT_THROW(CryptUtils::Md5FromFile(dir.path() / "missing"), std::runtime_error);
 }
 
 TEST(CryptUtilsCrc, CheckValuesSignedAndBase64) {
@@ -131,9 +109,9 @@ TEST(CryptUtilsCrc, CheckValuesSignedAndBase64) {
 
     TempDir dir;
     auto data = Random(200001, 3);
-    Write(dir.path / "c.bin", data);
-    EXPECT_EQ(CryptUtils::CRC32FromFile(dir.path / "c.bin"), CryptUtils::CRC32(data));
-    EXPECT_EQ(CryptUtils::CRC32Base64FromFile(dir.path / "c.bin"), CryptUtils::CRC32Base64(data));
+    Write(dir.path() / "c.bin", data);
+    EXPECT_EQ(CryptUtils::CRC32FromFile(dir.path() / "c.bin"), CryptUtils::CRC32(data));
+    EXPECT_EQ(CryptUtils::CRC32Base64FromFile(dir.path() / "c.bin"), CryptUtils::CRC32Base64(data));
 }
 
 TEST(CryptUtilsBase64, RoundTripsAndRejectsBadText) {
@@ -214,49 +192,49 @@ TEST(CryptUtilsLzma, RoundTripsWithTheClassicHeader) {
     };
     for (const auto& [name, data] : cases) {
         SCOPED_TRACE(name);
-        Write(dir.path / "in", data);
-        CryptUtils::CompressFileLZMA(dir.path / "in", dir.path / "in.lzma");
-        auto packed = Read(dir.path / "in.lzma");
+        Write(dir.path() / "in", data);
+        CryptUtils::CompressFileLZMA(dir.path() / "in", dir.path() / "in.lzma");
+        auto packed = Read(dir.path() / "in.lzma");
         ASSERT_GE(packed.size(), 13u);
         EXPECT_EQ(CryptUtils::Bytes(packed.begin(), packed.begin() + 5), (CryptUtils::Bytes{0x5D, 0x00, 0x00, 0x40, 0x00}));
         std::uint64_t length = 0;
         for (int i = 7; i >= 0; --i) length = (length << 8) | packed[5 + i];
         EXPECT_EQ(length, data.size());
-        EXPECT_TRUE(CryptUtils::IsLZMACompressFile(dir.path / "in.lzma"));
-        EXPECT_FALSE(CryptUtils::IsLZMACompressFile(dir.path / "in"));
-        CryptUtils::DecompressFileLZMA(dir.path / "in.lzma", dir.path / "out");
-        EXPECT_EQ(Read(dir.path / "out"), data);
+        EXPECT_TRUE(CryptUtils::IsLZMACompressFile(dir.path() / "in.lzma"));
+        EXPECT_FALSE(CryptUtils::IsLZMACompressFile(dir.path() / "in"));
+        CryptUtils::DecompressFileLZMA(dir.path() / "in.lzma", dir.path() / "out");
+        EXPECT_EQ(Read(dir.path() / "out"), data);
     }
-    EXPECT_LT(fs::file_size(dir.path / "in.lzma"), 10000u);  // the zeros compress
+    EXPECT_LT(fs::file_size(dir.path() / "in.lzma"), 10000u);  // the zeros compress
 }
 
 TEST(CryptUtilsLzma, IsLzmaFileOnShortAndMissingFiles) {
     TempDir dir;
-    Write(dir.path / "three", {0x5D, 0x00, 0x00});
-    EXPECT_FALSE(CryptUtils::IsLZMACompressFile(dir.path / "three"));
-    Write(dir.path / "four", {0x5D, 0x00, 0x00, 0x40});
-    EXPECT_TRUE(CryptUtils::IsLZMACompressFile(dir.path / "four"));
-    EXPECT_THROW(CryptUtils::IsLZMACompressFile(dir.path / "missing"), std::runtime_error);
+    Write(dir.path() / "three", {0x5D, 0x00, 0x00});
+    EXPECT_FALSE(CryptUtils::IsLZMACompressFile(dir.path() / "three"));
+    Write(dir.path() / "four", {0x5D, 0x00, 0x00, 0x40});
+    EXPECT_TRUE(CryptUtils::IsLZMACompressFile(dir.path() / "four"));
+    EXPECT_THROW(CryptUtils::IsLZMACompressFile(dir.path() / "missing"), std::runtime_error);
 }
 
 TEST(CryptUtilsLzma, CompressingAFileOntoItselfKeepsItsContent) {
     TempDir dir;
     auto data = Text(50000);
-    Write(dir.path / "same", data);
-    CryptUtils::CompressFileLZMA(dir.path / "same", dir.path / "same");
-    EXPECT_TRUE(CryptUtils::IsLZMACompressFile(dir.path / "same"));
-    CryptUtils::DecompressFileLZMA(dir.path / "same", dir.path / "same");
-    EXPECT_EQ(Read(dir.path / "same"), data);
+    Write(dir.path() / "same", data);
+    CryptUtils::CompressFileLZMA(dir.path() / "same", dir.path() / "same");
+    EXPECT_TRUE(CryptUtils::IsLZMACompressFile(dir.path() / "same"));
+    CryptUtils::DecompressFileLZMA(dir.path() / "same", dir.path() / "same");
+    EXPECT_EQ(Read(dir.path() / "same"), data);
     // Nothing is left beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(CryptUtilsLzma, DamagedInputsFailClearlyAndLeaveNoOutput) {
     TempDir dir;
     auto data = Text(200000);
-    Write(dir.path / "in", data);
-    CryptUtils::CompressFileLZMA(dir.path / "in", dir.path / "good.lzma");
-    const auto good = Read(dir.path / "good.lzma");
+    Write(dir.path() / "in", data);
+    CryptUtils::CompressFileLZMA(dir.path() / "in", dir.path() / "good.lzma");
+    const auto good = Read(dir.path() / "good.lzma");
 
     auto withLength = [&](std::int64_t length) {
         auto b = good;
@@ -288,45 +266,45 @@ TEST(CryptUtilsLzma, DamagedInputsFailClearlyAndLeaveNoOutput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Write(dir.path / "bad.lzma", c.bytes);
+        Write(dir.path() / "bad.lzma", c.bytes);
         try {
-            CryptUtils::DecompressFileLZMA(dir.path / "bad.lzma", dir.path / "out");
+            CryptUtils::DecompressFileLZMA(dir.path() / "bad.lzma", dir.path() / "out");
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_FALSE(fs::exists(dir.path / "out"));
+        EXPECT_FALSE(fs::exists(dir.path() / "out"));
     }
     // A file already at the output's place is left as it was.
-    Write(dir.path / "out", B("keep me"));
-    Write(dir.path / "bad.lzma", CryptUtils::Bytes(good.begin(), good.begin() + 100));
-    EXPECT_THROW(CryptUtils::DecompressFileLZMA(dir.path / "bad.lzma", dir.path / "out"), std::runtime_error);
-    EXPECT_EQ(Read(dir.path / "out"), B("keep me"));
-    EXPECT_THROW(CryptUtils::DecompressFileLZMA(dir.path / "missing", dir.path / "out2"), std::runtime_error);
-    EXPECT_THROW(CryptUtils::CompressFileLZMA(dir.path / "missing", dir.path / "out2"), std::runtime_error);
-    EXPECT_THROW(CryptUtils::CompressFileLZMA(dir.path, dir.path / "out2"), std::runtime_error);
-    EXPECT_FALSE(fs::exists(dir.path / "out2"));
+    Write(dir.path() / "out", B("keep me"));
+    Write(dir.path() / "bad.lzma", CryptUtils::Bytes(good.begin(), good.begin() + 100));
+    EXPECT_THROW(CryptUtils::DecompressFileLZMA(dir.path() / "bad.lzma", dir.path() / "out"), std::runtime_error);
+    EXPECT_EQ(Read(dir.path() / "out"), B("keep me"));
+    EXPECT_THROW(CryptUtils::DecompressFileLZMA(dir.path() / "missing", dir.path() / "out2"), std::runtime_error);
+    EXPECT_THROW(CryptUtils::CompressFileLZMA(dir.path() / "missing", dir.path() / "out2"), std::runtime_error);
+    EXPECT_THROW(CryptUtils::CompressFileLZMA(dir.path(), dir.path() / "out2"), std::runtime_error);
+    EXPECT_FALSE(fs::exists(dir.path() / "out2"));
 }
 
 TEST(CryptUtilsLzma, HugeDictionaryIsRefusedWithoutAllocating) {
     TempDir dir;
     // Unknown length and a 1.5 GiB dictionary: refused before any decoder is set up.
     CryptUtils::Bytes b = {0x5D, 0x00, 0x00, 0x00, 0x60, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00};
-    Write(dir.path / "big.lzma", b);
+    Write(dir.path() / "big.lzma", b);
     try {
-        CryptUtils::DecompressFileLZMA(dir.path / "big.lzma", dir.path / "out");
+        CryptUtils::DecompressFileLZMA(dir.path() / "big.lzma", dir.path() / "out");
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("dictionary"), std::string::npos) << e.what();
     }
     // With a small known length, the same dictionary shrinks to the length and the file decodes.
-    Write(dir.path / "in", B("tiny"));
-    CryptUtils::CompressFileLZMA(dir.path / "in", dir.path / "tiny.lzma");
-    auto tiny = Read(dir.path / "tiny.lzma");
+    Write(dir.path() / "in", B("tiny"));
+    CryptUtils::CompressFileLZMA(dir.path() / "in", dir.path() / "tiny.lzma");
+    auto tiny = Read(dir.path() / "tiny.lzma");
     tiny[1] = 0x00, tiny[2] = 0x00, tiny[3] = 0x00, tiny[4] = 0xC0;  // 3 GiB
-    Write(dir.path / "tiny.lzma", tiny);
-    CryptUtils::DecompressFileLZMA(dir.path / "tiny.lzma", dir.path / "out");
-    EXPECT_EQ(Read(dir.path / "out"), B("tiny"));
+    Write(dir.path() / "tiny.lzma", tiny);
+    CryptUtils::DecompressFileLZMA(dir.path() / "tiny.lzma", dir.path() / "out");
+    EXPECT_EQ(Read(dir.path() / "out"), B("tiny"));
 }
 
 // ---- Worker jobs ----
@@ -350,23 +328,23 @@ TEST(CryptUtilsJobs, OverlappingMd5JobsEachGetTheirOwnDigest) {
 TEST(CryptUtilsJobs, LzmaJobsReportTheirKeyAndFailuresAreLogged) {
     TempDir dir;
     auto data = Text(300000);
-    Write(dir.path / "a", data);
+    Write(dir.path() / "a", data);
     LogCapture log;
     std::vector<std::string> keys;
-    CryptUtils::CompressFileLZMAAsyn(dir.path / "a", dir.path / "a.lzma", "pack", [&](const std::string& k) {
+    CryptUtils::CompressFileLZMAAsyn(dir.path() / "a", dir.path() / "a.lzma", "pack", [&](const std::string& k) {
         keys.push_back(k);
         // A job started from a callback runs too.
-        CryptUtils::DecompressFileLZMAAsyn(dir.path / "a.lzma", dir.path / "a.out", "unpack",
+        CryptUtils::DecompressFileLZMAAsyn(dir.path() / "a.lzma", dir.path() / "a.out", "unpack",
                                            [&](const std::string& k2) { keys.push_back(k2); });
     });
-    CryptUtils::DecompressFileLZMAAsyn(dir.path / "missing.lzma", dir.path / "m.out", "broken",
+    CryptUtils::DecompressFileLZMAAsyn(dir.path() / "missing.lzma", dir.path() / "m.out", "broken",
                                        [&](const std::string& k) { keys.push_back(k); });
     PumpUntil([&] { return keys.size() == 3; });
     EXPECT_NE(std::find(keys.begin(), keys.end(), "broken"), keys.end());
     EXPECT_EQ(std::find(keys.begin(), keys.end(), "pack") < std::find(keys.begin(), keys.end(), "unpack"), true);
-    EXPECT_EQ(Read(dir.path / "a.out"), data);
-    EXPECT_FALSE(fs::exists(dir.path / "m.out"));
-    EXPECT_TRUE(log.Has(sk::LogKind::Error, "LZMA job \"broken\" failed"));
+    EXPECT_EQ(Read(dir.path() / "a.out"), data);
+    EXPECT_FALSE(fs::exists(dir.path() / "m.out"));
+    EXPECT_TRUE(log.Contains(sk::LogKind::Error, "LZMA job \"broken\" failed"));
 }
 
 TEST(CryptUtilsJobs, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
@@ -378,7 +356,7 @@ TEST(CryptUtilsJobs, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
     });
     CryptUtils::Md5Asyn(B("two"), [&](const std::string&) { ++calls; });
     PumpUntil([&] { return calls == 2; });
-    EXPECT_TRUE(log.Has(sk::LogKind::Exception, "callback broke"));
+    EXPECT_TRUE(log.Contains(sk::LogKind::Exception, "callback broke"));
     EXPECT_EQ(CryptUtils::PendingJobs(), 0u);
 }
 
@@ -388,7 +366,7 @@ TEST(CryptUtilsJobs, AnotherHostGetsNamedWatchersThatStartWhenAsked) {
     std::string digest;
     CryptUtils::Md5Asyn(B("abc"), [&](const std::string& d) { digest = d; });
     TempDir dir;
-    CryptUtils::CompressFileLZMAAsyn(dir.path / "nothing", dir.path / "x", "k", nullptr);
+    CryptUtils::CompressFileLZMAAsyn(dir.path() / "nothing", dir.path() / "x", "k", nullptr);
     CryptUtils::SetJobHost(nullptr);
     ASSERT_EQ(hosted.size(), 2u);
     EXPECT_EQ(hosted[0]->objectName(), "__MD5Thread__");
@@ -406,16 +384,16 @@ TEST(CryptUtilsJobs, AnotherHostGetsNamedWatchersThatStartWhenAsked) {
 
 TEST(CryptUtilsJobs, AWatcherDroppedMidJobDoesNotBlockOrCrash) {
     TempDir dir;
-    Write(dir.path / "big", Random(4 << 20, 5));
+    Write(dir.path() / "big", Random(4 << 20, 5));
     {
-        CryptUtils::LZMAThread job(CryptUtils::LZMAThread::Direction::Compress, dir.path / "big", dir.path / "big.lzma",
+        CryptUtils::LZMAThread job(CryptUtils::LZMAThread::Direction::Compress, dir.path() / "big", dir.path() / "big.lzma",
                                    "k", nullptr);
         job.Start();
     }  // the worker finishes on its own
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(dir.path / "big.lzma") && std::chrono::steady_clock::now() < deadline)
+    while (!fs::exists(dir.path() / "big.lzma") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(fs::exists(dir.path / "big.lzma"));
+    EXPECT_TRUE(fs::exists(dir.path() / "big.lzma"));
     // Give the detached worker time to let go of the folder before it is removed.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }

@@ -7,23 +7,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/levels/GestureTemplateFile.h"
+#include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using sk::Vector2;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::path(testing::TempDir()) / "gestures-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using sk::test::TempDir;
+using sk::test::LogCapture;
 
 std::string ReadText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -31,20 +23,6 @@ std::string ReadText(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
-
-struct LogCapture {
-    std::vector<std::pair<sk::LogKind, std::string>> lines;
-    sk::EventToken token;
-    LogCapture() {
-        token = sk::Log::Subscribe([this](sk::LogKind k, const std::string& m, const std::string&) { lines.emplace_back(k, m); });
-    }
-    ~LogCapture() { sk::Log::Unsubscribe(token); }
-    bool Has(sk::LogKind kind, const std::string& part) const {
-        for (auto& [k, m] : lines)
-            if (k == kind && m.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 // What the tool hands over when the developer saves: the detector's strokes and the "closed" toggles.
 GesturePattern Drawing(const std::string& name, bool secondClosed) {
@@ -57,7 +35,7 @@ GesturePattern Drawing(const std::string& name, bool secondClosed) {
 
 TEST(GestureTemplateFile, LivesInTheCachesFolder) {
     TempDir dir;
-    sk::Application::SetDataDir(dir.path);
+    sk::Application::SetDataDir(dir.path());
     EXPECT_EQ(GestureTemplateFile::DefaultPath(), sk::Application::temporaryCachePath() / "GestureData");
     EXPECT_EQ(GestureTemplateFile().path().filename(), "GestureData");
 }
@@ -65,13 +43,13 @@ TEST(GestureTemplateFile, LivesInTheCachesFolder) {
 TEST(GestureTemplateFile, SavingAppendsOneTemplateAndWritesTheWholeFile) {
     TempDir dir;
     LogCapture log;
-    GestureTemplateFile file(dir.path / "GestureData");
+    GestureTemplateFile file(dir.path() / "GestureData");
     EXPECT_TRUE(file.Load());  // no file yet: an empty collection
     EXPECT_TRUE(file.data().Datas.empty());
 
     ASSERT_TRUE(file.Append(Drawing("circle", true)));
     const std::string text = ReadText(file.path());
-    EXPECT_TRUE(log.Has(sk::LogKind::Info, text));  // the saved text is logged
+    EXPECT_TRUE(log.Contains(sk::LogKind::Info, text));  // the saved text is logged
 
     // Read back independently of our records.
     auto json = nlohmann::json::parse(text);
@@ -93,7 +71,7 @@ TEST(GestureTemplateFile, SavingAppendsOneTemplateAndWritesTheWholeFile) {
     ASSERT_EQ(again.data().Datas.size(), 2u);
     EXPECT_EQ(again.data().Patterns()[1].id, "zigzag");
     // Only the file itself is in the folder: the temporary file was renamed into place.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(GestureTemplateFile, TemplatesSkipEmptyStrokes) {
@@ -111,7 +89,7 @@ TEST(GestureTemplateFile, TemplatesSkipEmptyStrokes) {
 
 TEST(GestureTemplateFile, DeletingTheFileKeepsTheCollectionInMemory) {
     TempDir dir;
-    GestureTemplateFile file(dir.path / "GestureData");
+    GestureTemplateFile file(dir.path() / "GestureData");
     file.Load();
     file.Append(Drawing("a", false));
     file.Append(Drawing("b", false));
@@ -127,7 +105,7 @@ TEST(GestureTemplateFile, DeletingTheFileKeepsTheCollectionInMemory) {
 
 TEST(GestureTemplateFile, ADamagedFileIsReportedAndNotReplaced) {
     TempDir dir;
-    const fs::path path = dir.path / "GestureData";
+    const fs::path path = dir.path() / "GestureData";
     for (const char* damaged : {R"({"Datas":["{\"id\":\"x\"}",)", "", R"({"Datas":{}})", "\x01\x02 not json"}) {
         SCOPED_TRACE(damaged);
         { std::ofstream(path, std::ios::binary) << damaged; }
@@ -135,7 +113,7 @@ TEST(GestureTemplateFile, ADamagedFileIsReportedAndNotReplaced) {
         GestureTemplateFile file(path);
         EXPECT_FALSE(file.Load());
         EXPECT_TRUE(file.damaged());
-        EXPECT_TRUE(log.Has(sk::LogKind::Error, "damaged"));
+        EXPECT_TRUE(log.Contains(sk::LogKind::Error, "damaged"));
         EXPECT_FALSE(file.Append(Drawing("new", false)));
         EXPECT_FALSE(file.Save());
         EXPECT_TRUE(file.data().Datas.empty());
@@ -152,9 +130,9 @@ TEST(GestureTemplateFile, ADamagedFileIsReportedAndNotReplaced) {
 TEST(GestureTemplateFile, AFailedWriteIsLoggedAndLeavesTheCollectionAsItWas) {
     TempDir dir;
     LogCapture log;
-    GestureTemplateFile file(dir.path / "no-such-folder" / "GestureData");
+    GestureTemplateFile file(dir.path() / "no-such-folder" / "GestureData");
     EXPECT_TRUE(file.Load());
     EXPECT_FALSE(file.Append(Drawing("lost", false)));
     EXPECT_TRUE(file.data().Datas.empty());
-    EXPECT_TRUE(log.Has(sk::LogKind::Error, "cannot write"));
+    EXPECT_TRUE(log.Contains(sk::LogKind::Error, "cannot write"));
 }

@@ -8,10 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "game/levels/Recognizer.h"
+#include "support/LogCapture.h"
 
 using sk::Vector2;
 
 namespace {
+using sk::test::LogCapture;
 
 using PatternPtr = std::shared_ptr<const GesturePattern>;
 
@@ -96,20 +98,6 @@ void ExpectSameScore(const Score& a, const Score& b) {
     EXPECT_EQ(a.curvatureDistance, b.curvatureDistance);
     EXPECT_EQ(a.angleDistance, b.angleDistance);
 }
-
-struct LogCapture {
-    std::vector<std::pair<sk::LogKind, std::string>> lines;
-    sk::EventToken token;
-    LogCapture() {
-        token = sk::Log::Subscribe([this](sk::LogKind k, const std::string& m, const std::string&) { lines.emplace_back(k, m); });
-    }
-    ~LogCapture() { sk::Log::Unsubscribe(token); }
-    bool Has(sk::LogKind kind, const std::string& part) const {
-        for (auto& [k, m] : lines)
-            if (k == kind && m.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 const GestureLine kZigzag = Through({{0, 0}, {40, 80}, {80, 0}, {120, 80}});
 const GestureLine kHook = Through({{0, 100}, {0, 0}, {60, 0}, {60, 30}});
@@ -284,7 +272,7 @@ TEST(Recognizer, StrokeCountMismatchMatchesNothing) {
     auto two = r.Recognize(Figure({kHook, kZigzag}));
     EXPECT_EQ(two->gesture, nullptr);
     EXPECT_EQ(two->score.score(), 0.f);
-    EXPECT_TRUE(log.Has(sk::LogKind::Warning, "more than any template"));
+    EXPECT_TRUE(log.Contains(sk::LogKind::Warning, "more than any template"));
 
     r.patterns = {Pattern("pair", {kTop, kSide})};
     auto one = r.Recognize(Figure({kHook}));
@@ -412,7 +400,7 @@ TEST(Recognizer, ManyStrokesAreBounded) {
     GestureData drawn = Figure(nine);
     std::swap(drawn.lines[0], drawn.lines[8]);
     auto result = r.Recognize(drawn);
-    EXPECT_TRUE(log.Has(sk::LogKind::Warning, "only the drawn order is tried"));
+    EXPECT_TRUE(log.Contains(sk::LogKind::Warning, "only the drawn order is tried"));
     Found expected = Reference(r.patterns, drawn, true, false);
     EXPECT_EQ(IndexOf(r.patterns, result), expected.index);
     ExpectSameScore(result->score, expected.score);
@@ -422,7 +410,7 @@ TEST(Recognizer, ManyStrokesAreBounded) {
     ten.push_back(kHook);
     auto refused = r.Recognize(Figure(ten));
     EXPECT_EQ(refused->gesture, nullptr);
-    EXPECT_TRUE(log.Has(sk::LogKind::Warning, "a figure of 10 strokes has more than any template (9)"));
+    EXPECT_TRUE(log.Contains(sk::LogKind::Warning, "a figure of 10 strokes has more than any template (9)"));
 }
 
 TEST(Recognizer, AsynchronousRecognitionDeliversTheSameResult) {
