@@ -11,14 +11,8 @@
 namespace sk {
 
 std::shared_ptr<Resource> ObjectTemplate::LoadResource(const std::string& path, const std::type_info&) {
-    auto file = Resources::Locate(path, {".json"});
-    if (file.empty()) return nullptr;
-    std::string error;
-    Json j = SceneIO::ReadJsonFile(file.string(), error);
-    if (!error.empty()) {
-        Log::Error(error);
-        return nullptr;
-    }
+    Json j;
+    if (!SceneIO::ReadJsonResource(path, j)) return nullptr;
     if (!j.is_object() || !j.contains("template") || !j["template"].is_object()) {
         Log::Error("Resources/" + path + ".json: not a template ({\"template\": object})");
         return nullptr;

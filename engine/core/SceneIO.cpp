@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -213,6 +214,18 @@ std::vector<SceneObject*> SceneIO::BuildScene(const Json& file, Scene* scene, Re
 Json SceneIO::WriteObject(const SceneObject& root, WriteContext& ctx) {
     AssignIds(root, ctx);
     return WriteTree(root, ctx);
+}
+
+bool SceneIO::ReadJsonResource(const std::string& path, Json& out) {
+    auto file = Resources::Locate(path, {".json"});
+    if (file.empty()) return false;
+    std::string error;
+    out = ReadJsonFile(file.string(), error);
+    if (!error.empty()) {
+        Log::Error(error);
+        return false;
+    }
+    return true;
 }
 
 Json SceneIO::ReadJsonFile(const std::string& path, std::string& error) {

@@ -30,6 +30,8 @@ public:
 
     // Reads a JSON file; on failure answers null and sets `error`.
     static Json ReadJsonFile(const std::string& path, std::string& error);
+    // "Resources/<path>.json": false when there is none; one error line when it does not read as JSON.
+    static bool ReadJsonResource(const std::string& path, Json& out);
 };
 
 }  // namespace sk

@@ -44,14 +44,8 @@ std::shared_ptr<SettingsAsset> SettingsAsset::FromJson(const Json& file, const s
 }
 
 std::shared_ptr<Resource> SettingsAsset::LoadResource(const std::string& path, const std::type_info& requested) {
-    auto file = Resources::Locate(path, {".json"});
-    if (file.empty()) return nullptr;
-    std::string error;
-    Json j = SceneIO::ReadJsonFile(file.string(), error);
-    if (!error.empty()) {
-        Log::Error(error);
-        return nullptr;
-    }
+    Json j;
+    if (!SceneIO::ReadJsonResource(path, j)) return nullptr;
     ReadContext ctx("Resources/" + path + ".json");
     auto asset = FromJson(j, &requested, ctx);
     ctx.ResolveRefs();
