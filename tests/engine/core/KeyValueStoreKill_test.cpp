@@ -111,7 +111,8 @@ TEST(KeyValueStoreKill, NoSavedValueIsLostWhenTheProcessIsKilled) {
         acknowledged = stored;
     }
     EXPECT_GT(acknowledged, 100);
-    EXPECT_GT(killedAfterSaves, 30);
+    // Every third round waits for saves before the kill; the others depend on how busy the machine is.
+    EXPECT_GE(killedAfterSaves, 20);
 }
 
 }  // namespace
