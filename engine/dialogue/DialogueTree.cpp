@@ -384,6 +384,7 @@ void DialogueTree::ReportException(const DTNode* node, const ActionTask* task, c
     if (task) where += " task " + task->typeName();
     where += std::string(" ") + what;
     LogCaughtException(where, agent_, error);
+    if (node && running_) const_cast<DTNode*>(node)->status_ = Status::Error;
     Finish(Status::Error);
 }
 
