@@ -84,7 +84,7 @@ std::shared_ptr<BBVariable> Blackboard::FindShared(std::string_view name) const 
     return nullptr;
 }
 
-BBVariable* Blackboard::Add(const std::string& name, const std::string& typeName, std::string* error) {
+BBVariable* Blackboard::AddVariable(const std::string& name, const std::string& typeName, std::string* error) {
     auto fail = [&](std::string message) -> BBVariable* {
         if (error) *error = std::move(message);
         return nullptr;
@@ -114,7 +114,7 @@ void Blackboard::Read(const Json& j, ReadContext& ctx) {
         for (auto key = desc.begin(); key != desc.end(); ++key)
             if (key.key() != "type" && key.key() != "value") ctx.Error("unknown key \"" + key.key() + "\" of a variable");
         std::string error;
-        BBVariable* v = Add(it.key(), desc["type"].get<std::string>(), &error);
+        BBVariable* v = AddVariable(it.key(), desc["type"].get<std::string>(), &error);
         if (!v) {
             ReadContext::PathScope typeScope(ctx, "type");
             ctx.Error(error);

@@ -31,7 +31,7 @@ public:
 
     // A new variable of a type named as in content; null, with `error` set, when the type is unknown
     // or the name already taken.
-    BBVariable* Add(const std::string& name, const std::string& typeName, std::string* error = nullptr);
+    BBVariable* AddVariable(const std::string& name, const std::string& typeName, std::string* error = nullptr);
     template <typename T>
     BBVariable* Add(const std::string& name, const T& value);
 
