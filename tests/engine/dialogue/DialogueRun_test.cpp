@@ -204,6 +204,8 @@ TEST_F(DialogueRun, VisitsOfAStoppedRestartedOrDestroyedTreeDoNothing) {
 
 TEST_F(DialogueRun, OutputIndexOutsideTheNodesOutputsEndsInSuccess) {
     DialogueTreeController* c = MakeController(kWaitChain);
+    std::vector<Status> ends;
+    c->tree.finished.Add([&](Status s) { ends.push_back(s); });
     Start(c);
     Frames(1);
     WaitNode::visits()["w1"].Continue(5);
@@ -211,6 +213,8 @@ TEST_F(DialogueRun, OutputIndexOutsideTheNodesOutputsEndsInSuccess) {
     EXPECT_FALSE(c->isRunning());
     EXPECT_EQ(c->tree.status(), Status::Success);
     EXPECT_EQ(results_, std::vector<bool>{true});
+    EXPECT_EQ(ends, std::vector<Status>{Status::Success});
+    EXPECT_EQ(static_cast<WaitNode*>(c->tree.FindNode("w1"))->exits, 1);
 }
 
 const char* kManual = R"({"nodes": [
