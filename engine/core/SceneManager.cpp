@@ -122,8 +122,10 @@ bool SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
+        // Asked first: the first call makes the scene, which must not happen while listing.
+        Scene* persistent = World::persistentScene();
         for (auto& s : World::scenes())
-            if (s.get() != World::persistentScene()) old.push_back(s.get());
+            if (s.get() != persistent) old.push_back(s.get());
         for (Scene* s : old) {
             World::UnloadScene(s);
             Guarded("sceneUnloaded", nullptr, [s] { sceneUnloaded.Raise(s); });

@@ -63,7 +63,16 @@ void ReadContext::ResolveRefs() {
             errors_.push_back(where + ": " + problem);
         }
     }
+    auto checks = std::move(checks_);
+    checks_.clear();
+    for (auto& c : checks) {
+        std::swap(path_, c.path);
+        c.check();
+        std::swap(path_, c.path);
+    }
 }
+
+void ReadContext::AfterResolve(std::function<void()> check) { checks_.push_back({std::move(check), path_}); }
 
 long long WriteContext::IdOf(const Object* object) {
     auto it = ids_.find(object);

@@ -50,7 +50,11 @@ public:
     std::shared_ptr<Resource> ExternalResource(std::size_t index) const;
 
     // Fills every requested reference; reports those whose id is unknown or of the wrong kind.
+    // Then runs the checks asked for with AfterResolve.
     void ResolveRefs();
+    // A check that needs the references filled (a required reference left empty); it runs at the end
+    // of ResolveRefs with the path it was asked at, so its errors name the right place.
+    void AfterResolve(std::function<void()> check);
 
 private:
     struct PendingRef {
@@ -65,6 +69,11 @@ private:
     std::vector<std::string> errors_;
     std::map<long long, Object*> ids_;
     std::vector<PendingRef> pending_;
+    struct PendingCheck {
+        std::function<void()> check;
+        std::vector<std::string> path;
+    };
+    std::vector<PendingCheck> checks_;
     std::vector<std::shared_ptr<ObjectLife>> externals_;
     std::vector<std::shared_ptr<Resource>> externalResources_;
 };
