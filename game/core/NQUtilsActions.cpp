@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <string_view>
 
@@ -48,7 +49,11 @@ bool Plain(std::string_view field, char separator, std::string_view wrapper, std
 
 const char* Flag(bool b) { return b ? "1" : "0"; }
 
-std::string Decimals2(float v) { return fmt::format("{:.2f}", v); }
+// Two decimals, halves rounded away from zero as the platform's number formats do.
+std::string Decimals2(float v) {
+    const double cents = std::isfinite(v) ? std::round(static_cast<double>(v) * 100.0) : static_cast<double>(v);
+    return fmt::format("{:.2f}", cents / 100.0);
+}
 
 // A decimal number as the platform reads one (blanks around, a sign); 0 when the text is none.
 float ReadNumber(std::string_view text) {
