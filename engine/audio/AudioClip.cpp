@@ -46,6 +46,29 @@ bool InsideResources(const std::filesystem::path& relative) {
     return true;
 }
 
+// A clip file exists for the path (whether or not it can be decoded).
+bool FileExists(std::string_view resourcePath) {
+    std::filesystem::path relative{std::string(resourcePath)};
+    if (!InsideResources(relative)) return false;
+    const std::filesystem::path base = Application::resourcesPath() / relative;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path file = base;
+        file += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return true;
+    }
+    return false;
+}
+
+// While the device is closed a clip that exists cannot be decoded yet: it comes back empty, with its
+// path, and is not cached, so the first load after the device opens decodes it.
+std::shared_ptr<const AudioClip> Undecoded(std::string_view resourcePath) {
+    if (AudioDevice::isOpen() || AudioClipCache::Get().entries.count(std::string(resourcePath)) ||
+        !FileExists(resourcePath))
+        return nullptr;
+    return AudioClipCache::Make(std::string(resourcePath), nullptr);
+}
+
 }  // namespace
 
 AudioClipCache::Entry& AudioClipCache::Resolve(std::string_view resourcePath) {
@@ -68,10 +91,6 @@ AudioClipCache::Entry& AudioClipCache::Resolve(std::string_view resourcePath) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         anyFile = true;
-        if (!AudioDevice::isOpen()) {
-            failure = file.string() + ": the audio device is not open";
-            continue;
-        }
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
         if (!chunk) {
             failure = file.string() + ": " + Mix_GetError();
@@ -104,6 +123,7 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    if (auto later = Undecoded(resourcePath)) return later;
     auto& entry = AudioClipCache::Get().Resolve(resourcePath);
     if (!entry.clip) {
         if (!entry.reportedMissing) {
@@ -118,6 +138,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) 
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view resourcePath) {
+    if (auto later = Undecoded(resourcePath)) return later;
     auto& entry = AudioClipCache::Get().Resolve(resourcePath);
     if (entry.reportedMissing) return nullptr;
     return entry.clip;

@@ -10,7 +10,9 @@ namespace sk {
 
 // A sound decoded whole into the device's format (see AudioDevice), loaded by resource path:
 // "Audio/button" reads Resources/Audio/button.wav, else Resources/Audio/button.ogg.
-// Loads are cached per path. Main thread only; the audio device must be open to decode.
+// Loads are cached per path. Main thread only; the audio device must be open to decode: while it is
+// closed an existing clip comes back empty, with its path and uncached (an audio source decodes it on
+// its first play once the device is open).
 class AudioClip {
 public:
     ~AudioClip();

@@ -1,6 +1,7 @@
 #include "engine/native/DesktopNativeLibrary.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -45,9 +46,31 @@ void DesktopNativeLibrary::CallVoid(int action, const std::string& param) {
         case kActionPlayVideo: PlayRewardedVideo(param); break;
         case kActionShowChartboost:
         case kActionShowAdsFullScreen: ShowInterstitial(); break;
+        case kActionShowAds:
+        case kActionStartBanner: bannerShowing_ = true; break;
+        case kActionHideAds: bannerShowing_ = false; break;
+        case kActionSetGdprConsent:
+            if (param == "1") settings_.advertConsent = DesktopNativeSettings::Consent::Yes;
+            else if (param == "0") settings_.advertConsent = DesktopNativeSettings::Consent::No;
+            break;
+        case kActionSharePhoto:
+            PostCallback(settings_.shareSucceeds ? 1 : 0, settings_.shareSucceeds ? "" : "no share sheet on this device",
+                         kActionShareResult, kShareAnswerDelay);
+            break;
         default: break;
     }
 }
+
+namespace {
+
+std::string Decimal(int v) {
+    char buf[16];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+const char* YesNo(bool b) { return b ? "Y" : "N"; }
+
+}  // namespace
 
 std::string DesktopNativeLibrary::CallRetString(int action, const std::string& param) {
     if (auto it = settings_.answers.find(action); it != settings_.answers.end()) return it->second;
@@ -57,6 +80,42 @@ std::string DesktopNativeLibrary::CallRetString(int action, const std::string& p
         case kActionInterstitialReady: return settings_.interstitialReady ? "1" : "0";
         // The simulated mediation is up from the start.
         case kActionMaxSdkInited: return "1";
+        case kActionNativeAdRuleVersion: {
+            int version = 0;
+            auto [end, ec] = std::from_chars(param.data(), param.data() + param.size(), version);
+            bool known = ec == std::errc() && end == param.data() + param.size() && version >= 1 &&
+                         version <= settings_.adRuleVersion;
+            return YesNo(known);
+        }
+        case kActionAdsVisible:
+        case kActionAdsReallyVisible: return YesNo(bannerShowing_);
+        case kActionAdsRealSize:
+            return bannerShowing_ ? "(" + Decimal(settings_.bannerWidth) + "," + Decimal(settings_.bannerHeight) + ")"
+                                  : "(0,0)";
+        case kActionNetworkAvailable: return YesNo(settings_.networkAvailable);
+        case kActionWifiAvailable: return YesNo(settings_.networkAvailable && settings_.wifiAvailable);
+        case kActionVersionName: return Application::version();
+        case kActionDeviceModel: return settings_.deviceModel;
+        case kActionDeviceType: return settings_.deviceType;
+        case kActionDeviceOrientation: return "5";  // portrait
+        case kActionPackageName: return settings_.packageName;
+        case kActionStoreName: return settings_.storeName;
+        case kActionChannelName: return settings_.channelName;
+        case kActionAdvertisingId: return settings_.advertisingId;
+        case kActionVendorId: return settings_.vendorId;
+        case kActionOsFullName: return "Linux";
+        case kActionSystemLanguage: return std::string(LanguageName(Application::systemLanguage()));
+        case kActionLocaleCountryCode: {
+            for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+                if (const char* v = std::getenv(var); v && *v) return CountryOfLocale(v);
+            return {};
+        }
+        // Read as prefixes of file names: they end with the separator.
+        case kActionTemporaryPath: return Application::temporaryCachePath().string() + "/";
+        case kActionAlbumPath: return (Application::persistentDataPath() / "Album").string() + "/";
+        case kActionMoreGamesEnabled:
+        case kActionLaunchedWithGameCenter: return "N";
+        case kActionOfferwallReady: return "0";
         default: return {};
     }
 }
@@ -113,6 +172,19 @@ std::string DesktopNativeLibrary::FormatCallback(int tag, std::string_view value
     out += kCallbackSeparator;
     out.append(buf, std::to_chars(buf, buf + sizeof buf, action).ptr);
     return out;
+}
+
+std::string DesktopNativeLibrary::CountryOfLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    auto underscore = locale.find('_');
+    if (underscore == std::string_view::npos) return {};
+    std::string country(locale.substr(underscore + 1));
+    if (country.size() != 2) return {};
+    for (char& c : country) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z') return {};
+    }
+    return country;
 }
 
 const char* DesktopNativeLibrary::ConsentAnswer(DesktopNativeSettings::Consent consent) {

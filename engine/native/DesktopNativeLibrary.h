@@ -10,8 +10,10 @@
 namespace sk {
 
 // The developer's Android library as a test device answers it: the three bridge calls by action id,
-// with the answers of DesktopNativeSettings, adverts simulated by their callback messages after short
-// delays, the confirm-quit dialog answered, and everything else answered empty (or not at all).
+// with the answers of DesktopNativeSettings: the device's questions answered as a test phone would,
+// adverts simulated by their callback messages after short delays (the banner by its visibility and
+// size), the consent kept as the game sets it, the confirm-quit dialog and the share sheet answered,
+// and everything else accepted and answered empty (or not at all).
 // Callbacks reach "_OVLibraryVela_" as "Native_Callback" messages "tag#$#value#$#action"; pause and
 // resume of the application reach it as the background and foreground notices.
 class DesktopNativeLibrary : public NativeClass {
@@ -34,21 +36,52 @@ public:
     static constexpr double kInterstitialStartDelay = 0.2;
     static constexpr double kInterstitialStopDelay = 1.0;
 
-    // The action ids this stand-in acts on.
+    static constexpr double kShareAnswerDelay = 0.2;
+
+    // The action ids this stand-in acts on or answers; every other id is accepted and answered empty.
     enum Action : int {
+        kActionAlbumPath = 5,
+        kActionSharePhoto = 8,
+        kActionShowAds = 12,
+        kActionHideAds = 13,
         kActionConfirmQuit = 16,
+        kActionVersionName = 18,
+        kActionDeviceModel = 26,
         kActionShowChartboost = 31,
+        kActionDeviceType = 33,
+        kActionAdsVisible = 36,
+        kActionDeviceOrientation = 38,
+        kActionTemporaryPath = 40,
         kActionShowAdsFullScreen = 42,
         kActionPlayVideo = 51,
         kActionIsVideoReady = 52,
         kActionVideoReward = 53,
         kActionVideoStart = 54,
         kActionVideoStop = 55,
+        kActionAdsReallyVisible = 57,
+        kActionNetworkAvailable = 64,
+        kActionPackageName = 73,
+        kActionStoreName = 78,
+        kActionMoreGamesEnabled = 79,
+        kActionOfferwallReady = 93,
+        kActionAdsRealSize = 102,
+        kActionWifiAvailable = 104,
+        kActionAdvertisingId = 105,
+        kActionOsFullName = 106,
+        kActionVendorId = 112,
+        kActionSystemLanguage = 113,
         kActionInterstitialReady = 118,
         kActionInterstitialStart = 119,
         kActionInterstitialStop = 120,
         kActionInterstitialFail = 121,
+        kActionChannelName = 126,
+        kActionSetGdprConsent = 132,
+        kActionLocaleCountryCode = 134,
+        kActionNativeAdRuleVersion = 136,
         kActionGdprConsent = 138,
+        kActionLaunchedWithGameCenter = 152,
+        kActionShareResult = 999,
+        kActionStartBanner = 7010,
         kActionMaxSdkInited = 7050,
     };
 
@@ -66,6 +99,11 @@ public:
     static std::string FormatCallback(int tag, std::string_view value, int action);
     // The consent answer: "11" consent, "10" no consent, "00" not initialised.
     static const char* ConsentAnswer(DesktopNativeSettings::Consent consent);
+    // The country of a POSIX locale text ("en_US.UTF-8" gives "US"); empty when it names none.
+    static std::string CountryOfLocale(std::string_view locale);
+
+    // The banner was started or shown and not hidden since.
+    bool bannerShowing() const { return bannerShowing_; }
 
 private:
     void CallVoid(int action, const std::string& param);
@@ -83,6 +121,7 @@ private:
         double until = -1.0;
         bool Covers(double now) const { return now >= from && now < until; }
     };
+    bool bannerShowing_ = false;
     Showing videoBusy_;
     Showing interstitialBusy_;
     EventToken pauseToken_ = 0;

@@ -21,6 +21,24 @@ struct DesktopNativeSettings {
     bool confirmQuit = true;
     // The account service asks for real-name verification.
     bool realNameRequired = false;
+    // The device, as a test phone answers. Off line by default, so a desktop run sends nothing anywhere.
+    bool networkAvailable = false;
+    bool wifiAvailable = false;
+    std::string deviceModel = "Desktop";
+    std::string deviceType = "phone";
+    std::string packageName = "com.orvex.storyknots";
+    std::string storeName = "GooglePlay";
+    std::string channelName = "GooglePlay";
+    // No advertising id (tracking limited), and a fixed vendor id.
+    std::string advertisingId;
+    std::string vendorId = "storyknots-desktop";
+    // The newest version of the advert rules the library follows.
+    int adRuleVersion = 2;
+    // The banner's size on screen in pixels while it shows.
+    int bannerWidth = 720;
+    int bannerHeight = 112;
+    // Whether the share sheet reports the picture as shared.
+    bool shareSucceeds = false;
     // Answers of the string-returning bridge call by action id, over the built-in ones
     // (for example 64 "Y" to report a network).
     std::map<int, std::string> answers;

@@ -1,5 +1,7 @@
 #include "game/core/ApplicationScene.h"
 
+#include <cctype>
+
 #include "engine/core/Application.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
@@ -7,6 +9,15 @@
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
+#include "game/sound/Common.h"
+
+namespace {
+std::string LowerCaseName(LanguageId language) {
+    std::string name(sk::LanguageName(language));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+}  // namespace
 
 void ApplicationScene::SuperOnAwake() {
     NQApplication::SuperOnAwake();  // a second instance throws here and does nothing more
@@ -24,6 +35,7 @@ void ApplicationScene::Initialize() {
     LanguageId device = sk::Application::systemLanguage();
     LanguageId language = device == LanguageId::ChineseSimplified || device == LanguageId::Chinese ? LanguageId::Chinese : device;
     if (SettingAsset* settings = SettingReader::SettingsAsset()) settings->Language = language;
+    Common::Reset(LowerCaseName(language));
     NQUtils::SetOrvexNativeAndroidVersion(2);
 }
 

@@ -56,7 +56,7 @@ std::vector<std::string> SplitKeepingEmpty(const std::string& text, const std::s
     }
 }
 
-void RestoreVolume() { sk::AudioMixer::SetListenerVolume(NQSound2D::Mute ? 0.f : 1.f); }
+void RestoreVolume() { sk::AudioMixer::SetListenerVolume(NQSound2D::Mute() ? 0.f : 1.f); }
 
 }  // namespace
 

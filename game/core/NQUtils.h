@@ -10,6 +10,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace sk {
+class SceneObject;
+class Texture;
+}  // namespace sk
 
 class NQUtils {
 public:
@@ -71,30 +77,337 @@ public:
     static void ResetBridgeForTests();
 
     // ---- Native action table and wrappers ----
+    // Every request to the native library is an action id with one parameter text. Where a wrapper joins
+    // several fields into that text, no field may shift the others: a separator inside a text meant for
+    // people becomes its full-width look-alike, inside a URL its percent code; an id or a file path that
+    // holds one is not sent at all (a warning says which).
+    // Dialogs and system
+    static constexpr int ACTION_VOID_OPENURL = 1;
+    static constexpr int ACTION_VOID_SENDMAIL = 2;
+    static constexpr int ACTION_VOID_CALLBACK_DIALOG_YESNO = 3;
+    static constexpr int ACTION_VOID_SHOWINFO = 4;
+    static constexpr int ACTION_VOID_CALLBACK_DIALOG_OK = 7;
+    static constexpr int ACTION_VOID_DIALOG_SHOW_WAITING = 9;
+    static constexpr int ACTION_VOID_DIALOG_HIDE_WAITING = 10;
+    static constexpr int ACTION_VOID_GAME_INIT_COMPLETE = 14;
+    static constexpr int _ACTION_VOID_REMOVE_UNUSED_TEXTURES = 15;
     static constexpr int ACTION_VOID_CONFIRM_QUIT = 16;
+    static constexpr int ACTION_VOID_CALLBACK_DIALOG_3BUTTONS = 27;
+    static constexpr int _ACTION_RETSTR_BACK_PRESSED = 32;
+    static constexpr int _ACTION_BACK_WITH_NOTIFICATION = 56;
+    static constexpr int ACTION_VOID_VIBRATE = 117;
+    static constexpr int _ACTION_VOID_UI_IMPACT_FEEDBACK = 133;
+    static constexpr int _ACTION_RETSTR_GET_ALL_PREFS_KEY = 147;
+    static constexpr int _ACTION_GET_PRAISE_REWARD_PARAMS = 148;
+    static constexpr int _ACTION_VOID_SHOW_ICON_BUTTON = 153;
+    static constexpr int _ACTION_VOID_HIDE_ICON_BUTTON = 154;
+    // Photos, album and sharing
+    static constexpr int ACTION_RETSTR_GET_ALBUM_PATH = 5;
+    static constexpr int ACTION_VOID_RESCAN_ALBUM = 6;
+    static constexpr int ACTION_VOID_UPLOAD_PHOTO_FACEBOOK = 8;
+    static constexpr int ACTION_VOID_RESCAN_MEDIA_FILE = 17;
+    static constexpr int ACTION_IOS_SAVEPHOTO_TO_ALBUM = 34;
+    static constexpr int ACTION_RETSTR_TEMPORARY_PATH = 40;
+    static constexpr int ACTION_RETSTR_IOS_CACHE_PATH = 44;
+    static constexpr int ACTION_VOID_IOS_SHARE_PHOTO = 71;
+    static constexpr int ACTION_VOID_IOS_RICH_SHARE_PHOTO = 125;
+    static constexpr int ACTION_VOID_CALLBACK_SHARE_RESULT = 999;
+    static constexpr int _ACTION_VOID_CALLBACK_ARCAMERA = 30;
+    static constexpr int _ACTION_RETSTR_GET_ASSETS_FOLDER_FILES = 28;
+    // Voice recording
+    static constexpr int ACTION_VOID_CALLBACK_TALKING_START_RECORD = 45;
+    static constexpr int ACTION_VOID_TALKING_STOP_RECORD = 46;
+    static constexpr int ACTION_VOID_CALLBACK_TALKING_START_PLAY = 47;
+    static constexpr int ACTION_VOID_TALKING_STOP_PLAYING = 48;
+    // Banner and interstitial adverts
+    static constexpr int _ACTION_VOID_SHOW_ADS = 12;
+    static constexpr int _ACTION_VOID_HIDE_ADS = 13;
+    static constexpr int ACTION_VOID_CHARTBOOST = 31;
+    static constexpr int _ACTION_RETSTR_ADS_VISIBLE = 36;
+    static constexpr int _ACTION_VOID_PREPARE_ADS_FULLSCREEN = 41;
+    static constexpr int _ACTION_VOID_SHOW_ADS_FULLSCREEN = 42;
+    static constexpr int _ACTION_RETSTR_ADS_REALLY_VISIBLE = 57;
+    static constexpr int _ACTION_VOID_CALLBACK_CB_SHOWPARENTCONTROL = 81;
+    static constexpr int _ACTION_VOID_CB_PARENTCONTROL_RESULT = 82;
+    static constexpr int _ACTION_RETSTR_GET_ADS_REAL_SIZE = 102;
+    static constexpr int ACTION_RETSTR_INTERSTITIAL_READY = 118;
+    static constexpr int _ACTION_VOID_CALLBACK_INTERSTITIAL_START = 119;
+    static constexpr int _ACTION_VOID_CALLBACK_INTERSTITIAL_STOP = 120;
+    static constexpr int _ACTION_VOID_CALLBACK_INTERSTITIAL_FAIL = 121;
+    static constexpr int _ACTION_VOID_CALLBACK_ADS_CLICK = 122;
+    static constexpr int _ACTION_VOID_ORVEX_CROSS_INTERSTITIAL = 135;
+    static constexpr int _ACTION_RETSTR_ORVEX_ANDROID_NATIVE_VERSION = 136;
+    static constexpr int _ACTION_VOID_SHOW_FEEDLIST = 139;
+    static constexpr int _ACTION_VOID_HIDE_FEEDLIST = 140;
+    static constexpr int _ACTION_VOID_CALLBACK_FEEDLIST_START = 7002;
+    static constexpr int _ACTION_VOID_CALLBACK_FEEDLIST_STOP = 7003;
+    static constexpr int _ACTION_VOID_START_FEEDLIST = 7004;
+    static constexpr int _ACTION_VOID_START_BANNER = 7010;
+    static constexpr int _ACTION_VOID_SHOW_FLOATER_ADS = 7021;
+    static constexpr int _ACTION_VOID_HIDE_FLOATER_ADS = 7022;
+    static constexpr int _ACTION_VOID_SET_MAX_USERID = 7031;
+    static constexpr int _ACTION_RETSTR_MAX_SDK_INITED = 7050;
+    // Rewarded video
+    static constexpr int ACTION_VOID_ADCOLONY_PLAY_VIDEO = 51;
+    static constexpr int ACTION_RETSTR_ADCOLONY_IS_READY = 52;
     static constexpr int _ACTION_VOID_CALLBACK_ADCOLONY_REWARD = 53;
     static constexpr int _ACTION_VOID_CALLBACK_ADCOLONY_VIDEO_START = 54;
     static constexpr int _ACTION_VOID_CALLBACK_ADCOLONY_VIDEO_STOP = 55;
-    static constexpr int _ACTION_BACK_WITH_NOTIFICATION = 56;
+    // Offerwall
+    static constexpr int _ACTION_VOID_CALLBACK_OFFERWALL = 91;
+    static constexpr int _ACTION_VOID_SHOW_OFFERWALL = 92;
+    static constexpr int _ACTION_RETSTR_IS_OFFERWALL_READY = 93;
+    static constexpr int _ACTION_VOID_CHECK_OFFERWALL_REWARD = 96;
+    // Sound
+    static constexpr int _ACTION_VOID_CALLBACK_PAUSE_SOUND = 94;
+    static constexpr int _ACTION_VOID_CALLBACK_RESUME_SOUND = 95;
+    // More games and rating
+    static constexpr int _ACTION_VOID_MOREGAME_SHOW_BUTTON = 19;
+    static constexpr int _ACTION_VOID_MOREGAME_HIDE_BUTTON = 20;
+    static constexpr int _ACTION_VOID_MOREGAME_UPDATE = 21;
+    static constexpr int _ACTION_VOID_RATE_CHECK_ONSTARTUP = 22;
+    static constexpr int _ACTION_VOID_RATE_PROMPT = 23;
+    static constexpr int _ACTION_VOID_MOREGAME_SET_FOLDER = 24;
+    static constexpr int _ACTION_VOID_MOREGAME_SHOW_DIALOG = 25;
+    static constexpr int ACTION_VOID_AWARD_SHOW_DIALOG = 29;
+    static constexpr int _ACTION_VOID_FORPARENTS_SHOW_DIALOG = 63;
+    static constexpr int _ACTION_VOID_CALLBACK_MOREGAME_SHOW = 68;
+    static constexpr int _ACTION_VOID_CALLBACK_MOREGAME_CLOSE = 69;
+    static constexpr int _ACTION_VOID_CALLBACK_MOREGAME_SELECTED = 70;
+    static constexpr int _ACTION_VOID_CALLBACK_MOREGAME_BUTTON_CLICKED = 74;
+    static constexpr int _ACTION_RETSTR_GET_MOREGAME_ENABLED = 79;
+    static constexpr int _ACTION_VOID_MOREGAME_DIALOG_SET_CLICK_CALLBACK = 83;
+    static constexpr int _ACTION_VOID_CALLBACK_MOREGAME_DIALOG_CLICKED = 84;
+    static constexpr int _ACTION_VOID_MOREGAME_DIALOG_CLICK_CONTINUE = 85;
+    static constexpr int _ACTION_VOID_RATE_SET_CLICK_CALLBACK = 86;
+    static constexpr int _ACTION_VOID_CALLBACK_RATE_CLICKED = 87;
+    static constexpr int _ACTION_VOID_RATE_DO_RATING = 88;
+    static constexpr int _ACTION_VOID_FIRST_TIME_RATE = 124;
+    // Game centre
+    static constexpr int _ACTION_VOID_GAMECENTER_LOGIN = 58;
+    static constexpr int _ACTION_VOID_GAMECENTER_SHOW_LEADERBOARD = 59;
+    static constexpr int _ACTION_VOID_GAMECENTER_SHOW_ACHIEVEMENT = 60;
+    static constexpr int _ACTION_VOID_GAMECENTER_SUBMIT_SCORE = 61;
+    static constexpr int _ACTION_VOID_GAMECENTER_SUBMIT_ACHIEVEMENT = 62;
+    static constexpr int _ACTION_RETSTR_LAUNCHED_WITH_GAME_CENTER = 152;
+    // Device, store and locale
+    static constexpr int ACTION_RETSTR_GET_THISAPP_VERSION_NAME = 18;
+    static constexpr int ACTION_RETSTR_GET_DEVICE_MODEL = 26;
+    static constexpr int ACTION_RETSTR_GET_DEVICE_TYPE = 33;
+    static constexpr int ACTION_RETSTR_GET_DEVICE_ORIENTATION = 38;
+    static constexpr int _ACTION_RETSTR_CHECK_NETWORK_AVAILABLE = 64;
+    static constexpr int ACTION_RETSTR_GET_IFA = 65;
+    static constexpr int ACTION_RETSTR_GET_MAC = 66;
+    static constexpr int ACTION_RETSTR_GET_UDID = 67;
+    static constexpr int ACTION_RETSTR_GET_DEVICE_OS_VERSION = 72;
+    static constexpr int _ACTION_RETSTR_GET_ANDROID_PACKAGENAME = 73;
+    static constexpr int _ACTION_RETSTR_GET_PLATFORM_STORE_NAME = 78;
+    static constexpr int _ACTION_RETSTR_SYSTEM_UPTIME = 80;
+    static constexpr int _ACTION_RETSTR_CHECK_WIFI_AVAILABLE = 104;
+    static constexpr int ACTION_RETSTR_GET_IDFA_ORIGINAL = 105;
+    static constexpr int _ACTION_RETSTR_GET_DEVICE_OS_FULLNAME = 106;
+    static constexpr int _ACTION_RETSTR_GET_ORBITBI_STYLE_DEVICE = 107;
+    static constexpr int _ACTION_RETSTR_GET_TIME_ZONE = 111;
+    static constexpr int ACTION_RETSTR_GET_IDFV_ORIGINAL = 112;
+    static constexpr int _ACTION_RETSTR_GET_SYSTEM_LANGUAGE = 113;
+    static constexpr int _ACTION_RETSTR_GET_LOCALIZED_STR = 114;
+    static constexpr int _ACTION_RETSTR_GET_ORVEX_CHANNEL_NAME = 126;
+    static constexpr int _ACTION_RETSTR_LOCALE_COUNTRY_CODE = 134;
+    // Notifications and consent
     static constexpr int _ACTION_VOID_LOCAL_NOTIFI_CLEARALL = 49;
+    static constexpr int _ACTION_VOID_LOCAL_NOTIFI_ADD = 50;
+    static constexpr int ACTION_VOID_REGISTER_NOFITIFCATION = 123;
+    static constexpr int _ACTION_VOID_CALLBACK_SHOW_GDPR_DIALOG = 131;
     static constexpr int _ACTION_VOID_SET_GDPR_CONSENT = 132;
-    static constexpr int _ACTION_RETSTR_ORVEX_ANDROID_NATIVE_VERSION = 136;
     static constexpr int _ACTION_RETSTR_GDPR_CONSENT = 138;
-    static constexpr int _ACTION_VOID_START_BANNER = 7010;
+    // Chinese market
+    static constexpr int ACTION_VOID_UMENG = 43;
+    static constexpr int _ACTION_VOID_GIFT_CODE_SHOW_DIALOG = 108;
+    static constexpr int _ACTION_VOID_CALLBACK_GIFT_CODE_SUCCESS = 109;
+    static constexpr int _ACTION_VOID_SHOW_HUAWEI_SIGNIN_BUTTON = 115;
+    static constexpr int _ACTION_VOID_HIDE_HUAWEI_SIGNIN_BUTTON = 116;
+    static constexpr int _ACTION_VOID_PLATFORM_VERIFIED = 8001;
+    static constexpr int _ACTION_VOID_VERIFIED_REWARD = 8002;
+    static constexpr int _ACTION_VOID_VERIFIED_DIALOG_CLOSE = 8003;
+    static constexpr int _ACTION_VOID_GAME_MATCH = 8004;
+    static constexpr int _ACTION_VOID_OPEN_KAPO_PRIVATE = 9001;
+    static constexpr int _ACTION_VOID_OPEN_KAPO_USER_AGREEMENT = 9002;
+    static constexpr int _ACTION_VOID_OPEN_KAPO_GET_RedPacket = 9003;
 
+    // Advert sizes, positions and the more-games button.
+    static constexpr char ADSIZE_BANNER = '1';
+    static constexpr char ADSIZE_IAB_MRECT = '2';
+    static constexpr char ADSIZE_IAB_BANNER = '3';
+    static constexpr char ADSIZE_IAB_LEADERBOARD = '4';
+    static constexpr char ADSIZE_BANNER_AUTO = '5';
+    static constexpr int ADPOS_X_LEFT = -1;
+    static constexpr int ADPOS_X_CENTER = -2;
+    static constexpr int ADPOS_Y_TOP = -1;
+    static constexpr int ADPOS_Y_BOTTOM = -2;
+    static constexpr int ADWH_AUTO = 0;
+    static constexpr int ADWH_FULLSCREEN = -1;
+    static constexpr int MOREGAME_BUTTON_POS_X_RIGHT = -1;
+    static constexpr int MOREGAME_BUTTON_POS_Y_BOTTOM = -1;
+    static constexpr char MOREGAME_TEXT_HIDE = '0';
+    static constexpr char MOREGAME_TEXT_COLOR_WHITE = '1';
+    static constexpr char MOREGAME_TEXT_COLOR_BLACK = '2';
+
+    // Answers of the device-orientation question.
+    static inline const std::string DEVICE_ORIENTATION_UNKNOWN = "0";
+    static inline const std::string DEVICE_ORIENTATION_FACEUP = "1";
+    static inline const std::string DEVICE_ORIENTATION_FACEDOWN = "2";
+    static inline const std::string DEVICE_ORIENTATION_LandscapeLeft = "3";
+    static inline const std::string DEVICE_ORIENTATION_LandscapeRight = "4";
+    static inline const std::string DEVICE_ORIENTATION_Portrait = "5";
+    static inline const std::string DEVICE_ORIENTATION_PortraitUpsideDown = "6";
+
+    enum class ChartboostLocation { Default = 0, Startup = 1, HomeScreen = 2, LevelComplete = 3 };
     enum class GDPRConsentStatus { SDK_NOT_INITIALIZED = 0, HAS_USER_CONSENT = 1, NO_USER_CONSENT = 2 };
 
-    static GDPRConsentStatus GetGDPRAdsConsent();
-    static void setGDPRAdsConsent(bool consent);
-    static void StartBanner();
-    static void SetOrvexNativeAndroidVersion(int version);
-    static void ClearAllLocalNotifications();
+    // Dialogs, mail and links.
+    static void OpenURL(const std::string& url, bool openInApp = false);
+    static void SendEMail(const std::string& toAddress, const std::string& subject, const std::string& content,
+                          const std::string& attachment);
+    static void SendEMail(const std::string& text);  // already joined: sent as is
+    // No answer is expected; the pending callback handler is dropped.
+    static void ShowMessageBox(const std::string& title, const std::string& message);
+    static void ShowMessageBox(const std::string& text);  // already joined
+    static void ShowMessageBoxYesNo(const std::string& title, const std::string& message, int callbackTag,
+                                    OnActionCallbackDelegate callback);
 
+    // Sharing and the camera. The result of a share comes back through OnShareResultCallback.
+    static void FacebookUploadPhoto(const std::string& photoFileName, const std::string& description,
+                                    const std::string& facebookId);
+    static void SharePhoto(const std::string& photoFileName, const std::string& description, const std::string& facebookId);
+    // The url and hashTag are not sent.
+    static void RichSharePhoto(const std::string& photoFileName, const std::string& description, const std::string& url,
+                               const std::string& hashTag);
+    // otherParams is passed through as the tail of the parameter.
+    static void ShowARCamera(int callbackTag, const std::string& topFileName, bool topTouchAble, bool topFullscreen,
+                             bool bgTouchAble, bool bgFullscreen, OnActionCallbackDelegate callback, bool cameraFrame,
+                             const std::string& otherParams);
+
+    // Banner, interstitials and other advert views.
+    static void ShowAds(const std::string& adsId, char adSize, int x, int y);
+    static void HideAds();
+    static void StartBanner();
+    static bool IsAdsVisible();
+    static bool IsAdsReallyVisible();
+    static sk::Vector2 GetAdsRealSize(char adSize);
+    static void PrepareAdsFullScreen(const std::string& interstitialId);
+    static void ShowAdsFullScreen();
+    static bool IsInterstitialReady();
+    static void ShowChartboost(ChartboostLocation location);
+    static void ChartboostParentControlPass(bool didPass);
+    static void ShowOrvexCrossInterstitial();
+    static void ShowFeedList(float x, float y, float width, float height);
+    static void HideFeedList();
+    static void StartFeedList();
+    static void ShowFloatAds(float x, float y);
+    static void HideFloaterAds();
+    static void SetMaxUserID(const std::string& userID);
+    // Tells the native library which version of its advert rules the game follows; a "Y" is remembered.
+    static void SetOrvexNativeAndroidVersion(int version);
+    static bool IsUseNewAndroidAdRule();
+
+    // Rewarded video; its start, reward and close come back through the OnGetFreeRewardVideo* events.
+    static bool IsGetFreeRewardVideoReady(bool unused, const std::string& getFreeLockKey);
+    static void PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked);
     // Reward-video unlocks (no native call).
     static void SetGetFreeUnlocked(const std::string& getFreeLockKey, bool value);
     static bool IsGetFreeUnlocked(const std::string& getFreeLockKey);
     static void ClearGetFreeUnlocked();
     static const std::string& GetLastRewardVideoLockKey() { return s_lastWatchGetFreeLockKey; }
+
+    // Rating, awards and the parents' page.
+    static void CheckRatingOnStartup(const std::string& title, const std::string& msg, const std::string& rateUrl,
+                                     bool bnewVersionRateAgain);
+    static void PromptForRating(const std::string& title, const std::string& msg, const std::string& rateUrl,
+                                bool bnewVersionRateAgain);
+    static void FirstTimeRating(const std::string& title, const std::string& msg, const std::string& rateUrl);
+    static void SetRateClickCallbackEnabled(bool enabled);
+    static void RateDoRating(const std::string& rateUrl);
+    static void ShowAwardDialog(const std::string& thisAppId, const std::string& url);
+    static void ShowForParentDialog(const std::string& thisAppId, const std::string& url);
+
+    // Game centre.
+    static void GameCenterLogin();
+    static void GameCenterShowLeaderBoard();
+    static void GameCenterShowAchievement();
+    static void GameCenterSubmitScore(std::int64_t score, const std::string& category);
+    static void GameCenterSubmitAchievement(float percent, const std::string& achievement);
+
+    // Device, store and network.
+    // The advertising id, or the vendor id when there is none.
+    static std::string GetDeviceUID();
+    static std::string GetThisAppVerName();
+    static std::string GetPackageName();
+    // A prefix for file names: nothing is added between it and the name.
+    static std::string GetTemporaryFolderPath();
+    // Asked once and kept for the process (an empty answer is asked again).
+    static std::string GetDeviceType();
+    static std::string GetPlatformStoreName();
+    static std::string GetChannelName();
+    static std::string GetOrbitBIStyleDeviceType();
+    static std::string GetDeviceOSFullname();
+    static std::string GetLocaleCountryCode();
+    static bool IsNetworkAvailable();
+    static bool IsWifiNetworkAvailable();
+
+    // Consent and notifications.
+    static GDPRConsentStatus GetGDPRAdsConsent();
+    static void setGDPRAdsConsent(bool consent);
+    static void RegisterNotification();
+    static void ClearAllLocalNotifications();
+
+    // Chinese market and the offerwall.
+    static void UmengEvent(const std::string& eventId, const std::vector<std::string>& values);
+    static void OpenHuaWeiGiftCode();
+    static void ShowHuaweiSignInButton();
+    static void HideHuaweiSignInButton();
+    static bool IsOfferwallReady();
+    static void ShowOfferwall();
+    static void CheckOfferwallRewardOnStartup();
+    static int GetOnOfferwallCallbackInvokeListCount() { return static_cast<int>(OnOfferwallCallback.Count()); }
+
+    // A haptic tap of the given strength (1 light).
+    static void PlayUIImpactFeedback(int type);
+
+    // iOS questions, answered without asking on Android.
+    static bool IsIPhone() { return false; }
+    static bool IsIPad() { return false; }
+    static bool IsIphoneXSeries() { return false; }
+    static bool IsIPhone5() { return false; }
+    static bool IsIosLowPerformanceDevice() { return false; }
+    static bool IsIosLowPerformanceDeviceIPad2() { return false; }
+    static bool IsIosLowPerformanceDeviceIPad2Mini1() { return false; }
+    static bool IsIosRetina() { return false; }
+    static bool HasIDFA() { return false; }
+    static float getIOSDisplayScaleTimes() { return 1.f; }
+    static int GetDeviceOSVersion() { return 0; }
+    // A screen taller than 16:9 in portrait.
+    static bool IsAndroidNotchSupport();
+
+    // Shows nothing; spends the first-play flag, at most once every 3 s.
+    static void ShowChartboostOnPlayButton();
+
+    // "(x,y)" with any one-character brackets; (0, 0) without a comma, and 0 for a part that is no number.
+    static sk::Vector2 ParsePositionString(const std::string& str);
+    // The engine's vector text, "(x, y)" and "(x, y, z)".
+    static sk::Vector2 ParseVector2String(const std::string& str);
+    static sk::Vector3 ParseVector3String(const std::string& str);
+
+    using EventAppendWatermarkOver = std::function<void(sk::Texture* texture)>;
+    struct AppendWatermarkInfo {
+        bool NeedAppendWatermark = false;
+        float WaitTime = 1.f;
+        sk::Handle<sk::SceneObject> CurWatermarkTemp;
+        float UICameraDepth = 0.f;
+        EventAppendWatermarkOver OnAppendWatermarkOver;
+    };
+
+    // Forgets the cached device answers (tests).
+    static void ResetWrappersForTests();
 
     // ---- Click debounce, time stamps and digest ----
 
@@ -154,4 +467,7 @@ private:
     static inline OnActionCallbackDelegate last_callback_delegate;
     static inline std::string s_lastWatchGetFreeLockKey;
     static inline std::map<std::string, bool> s_getFreeUnlockedMap;
+    static inline std::string s_deviceType;
+    static inline std::string s_storeName;
+    static inline std::string sChannelName;
 };

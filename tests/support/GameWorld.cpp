@@ -7,11 +7,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/native/Handheld.h"
 #include "game/core/ApplicationScene.h"
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
+#include "game/sound/Common.h"
 #include "game/sound/NQSound2D.h"
+#include "game/sound/Voice.h"
 
 namespace sk::test {
 namespace {
@@ -20,7 +23,11 @@ void ResetGameStatics() {
     ApplicationScene::ResetForTests();
     NQUtils::ResetBridgeForTests();
     SettingReader::ResetForTests();
-    NQSound2D::Mute = false;
+    NQUtils::ResetWrappersForTests();
+    NQSound2D::ResetForTests();
+    Common::ResetForTests();
+    Voice::ResetForTests();
+    Handheld::ResetForTests();
     GameData::OnCoinUpdate.Clear();
     GameData::OnDiamondUpdate.Clear();
     NQApplication::onApplicationDidEnterBackground.Clear();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/native/DesktopNativeLibrary.h"
 #include "engine/native/NativeError.h"
+#include "support/TempDir.h"
 
 namespace sk {
 namespace {
@@ -78,10 +79,9 @@ TEST_F(DesktopNativeLibraryTest, StringAnswersByAction) {
         bool ready;
         const char* answer;
     };
-    // The game reads readiness and the mediation's start as "1"; device questions get nothing.
+    // The game reads readiness and the mediation's start as "1".
     const Case cases[] = {
-        {52, true, "1"}, {52, false, "0"}, {118, true, "1"}, {118, false, "0"},
-        {7050, true, "1"}, {64, true, ""}, {105, true, ""}, {136, true, ""}, {33, true, ""},
+        {52, true, "1"}, {52, false, "0"}, {118, true, "1"}, {118, false, "0"}, {7050, true, "1"}, {7050, false, "1"},
     };
     for (const auto& c : cases) {
         lib.settings().rewardedVideoReady = c.ready;
@@ -197,9 +197,101 @@ TEST_F(DesktopNativeLibraryTest, InterstitialsStartAndStop) {
     ExpectSequence(All(), {{"0#$##$#121", DesktopNativeLibrary::kInterstitialStartDelay}}, 100.0);
 }
 
+TEST_F(DesktopNativeLibraryTest, DeviceQuestionsAreAnsweredAsATestPhone) {
+    test::TempDir data;
+    Application::SetDataDir(data.path());
+    Application::SetSystemLanguage(LanguageId::German);
+    const std::pair<int, std::string> cases[] = {
+        {18, Application::version()},
+        {26, "Desktop"},
+        {33, "phone"},
+        {38, "5"},
+        {40, Application::temporaryCachePath().string() + "/"},
+        {5, (Application::persistentDataPath() / "Album").string() + "/"},
+        {64, "N"},
+        {104, "N"},
+        {73, "com.orvex.storyknots"},
+        {78, "GooglePlay"},
+        {126, "GooglePlay"},
+        {105, ""},
+        {112, "storyknots-desktop"},
+        {106, "Linux"},
+        {113, "German"},
+        {79, "N"},
+        {93, "0"},
+        {152, "N"},
+        {36, "N"},
+        {57, "N"},
+        {102, "(0,0)"},
+        {28, ""},
+        {114, ""},
+        {147, ""},
+    };
+    for (const auto& [action, answer] : cases) EXPECT_EQ(Ask(action), answer) << "action " << action;
+    Application::SetSystemLanguage(LanguageId::English);
+
+    lib.settings().networkAvailable = true;
+    EXPECT_EQ(Ask(64), "Y");
+    EXPECT_EQ(Ask(104), "N");
+    lib.settings().wifiAvailable = true;
+    EXPECT_EQ(Ask(104), "Y");
+    EXPECT_TRUE(All().empty());
+}
+
+TEST_F(DesktopNativeLibraryTest, TheNativeAdRuleVersionsItKnowsAreConfirmed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2", "Y"}, {"1", "Y"}, {"3", "N"}, {"0", "N"}, {"-1", "N"}, {"", "N"}, {"2x", "N"}, {"two", "N"},
+    };
+    for (const auto& [version, answer] : cases) EXPECT_EQ(Ask(136, version), answer) << version;
+}
+
+TEST(DesktopNativeLibraryLocale, CountryComesFromTheLocaleText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US.UTF-8", "US"}, {"de_DE", "DE"}, {"pt_br.utf8", "BR"}, {"zh_TW@stroke", "TW"},
+        {"C", ""},             {"POSIX", ""},   {"ko", ""},           {"en_USA.UTF-8", ""},
+        {"", ""},              {"x_1A", ""},
+    };
+    for (const auto& [locale, country] : cases) EXPECT_EQ(DesktopNativeLibrary::CountryOfLocale(locale), country) << locale;
+}
+
+TEST_F(DesktopNativeLibraryTest, TheBannerShowsFromItsStartUntilHidden) {
+    for (int show : {7010, 12}) {
+        EXPECT_EQ(Ask(57), "N");
+        Void(show, show == 12 ? "5,-2,-2,0,0,,0,0" : "");
+        EXPECT_TRUE(lib.bannerShowing());
+        EXPECT_EQ(Ask(36), "Y");
+        EXPECT_EQ(Ask(57), "Y");
+        EXPECT_EQ(Ask(102, "5"), "(720,112)");
+        Void(13);
+        EXPECT_EQ(Ask(36), "N");
+        EXPECT_EQ(Ask(102, "5"), "(0,0)");
+    }
+    EXPECT_TRUE(All().empty());
+}
+
+TEST_F(DesktopNativeLibraryTest, TheConsentTheGameSetsIsTheConsentItReads) {
+    lib.settings().advertConsent = Consent::NotInitialised;
+    Void(132, "0");
+    EXPECT_EQ(Ask(138), "10");
+    Void(132, "1");
+    EXPECT_EQ(Ask(138), "11");
+    Void(132, "maybe");  // not a consent answer: nothing changes
+    EXPECT_EQ(Ask(138), "11");
+}
+
+TEST_F(DesktopNativeLibraryTest, TheShareSheetAnswersWithItsResult) {
+    Void(8, "|/tmp/shot.png|Look");
+    ExpectSequence(All(), {{"0#$#no share sheet on this device#$#999", DesktopNativeLibrary::kShareAnswerDelay}}, 0.0);
+    lib.settings().shareSucceeds = true;
+    queue.Drain(5.0);
+    Void(8, "|/tmp/shot.png|Look");
+    ExpectSequence(All(), {{"1#$##$#999", DesktopNativeLibrary::kShareAnswerDelay}}, 5.0);
+}
+
 TEST_F(DesktopNativeLibraryTest, OtherCallsAnswerNothing) {
-    for (int action : {7010, 49, 132, 12, 13, 1, 7000}) EXPECT_TRUE(Void(action, "x").IsNone());
-    EXPECT_TRUE(lib.CallStatic("android_callaction_void_callback", {3, 5, "title|message"}).IsNone());
+    for (int action : {7010, 49, 123, 124, 22, 23, 86, 88, 133, 117, 1, 2, 7000, 43, 92, 96})
+        EXPECT_TRUE(Void(action, "x").IsNone()) << action;
+    for (int action : {3, 7, 27, 30}) EXPECT_TRUE(lib.CallStatic("android_callaction_void_callback", {action, 5, "title|message"}).IsNone());
     EXPECT_TRUE(All().empty());
 }
 

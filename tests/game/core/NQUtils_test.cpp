@@ -74,7 +74,8 @@ TEST_F(Bridge, DispatchTableRaisesItsEventsAndSetsTheVolume) {
         {"0#$##$#120", false, 1.f}, {"0#$##$#94", false, 0.f}, {"0#$##$#95", true, 0.f}, {"0#$##$#95", false, 1.f},
     };
     for (auto& c : cases) {
-        NQSound2D::Mute = c.mute;
+        NQSound2D::SetMute(c.mute);
+        sk::AudioMixer::SetListenerVolume(0.5f);  // so every case shows the callback's own setting
         NQUtils::Native_Callback(c.message);
         EXPECT_EQ(sk::AudioMixer::listenerVolume(), c.volume) << c.message << " mute " << c.mute;
     }
