@@ -1,6 +1,37 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 namespace sk {
+
+Mesh::Mesh(const Mesh& other)
+    : Resource(), vertices(other.vertices), uv(other.uv), colors(other.colors), triangles(other.triangles) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this != &other) {
+        vertices = other.vertices;
+        uv = other.uv;
+        colors = other.colors;
+        triangles = other.triangles;
+    }
+    return *this;
+}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : Resource(), vertices(std::move(other.vertices)), uv(std::move(other.uv)), colors(std::move(other.colors)),
+      triangles(std::move(other.triangles)) {}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this != &other) {
+        vertices = std::move(other.vertices);
+        uv = std::move(other.uv);
+        colors = std::move(other.colors);
+        triangles = std::move(other.triangles);
+    }
+    return *this;
+}
 
 void Mesh::Clear() {
     vertices.clear();
@@ -23,6 +54,18 @@ std::string Mesh::Validate() const {
     return {};
 }
 
+void Mesh::Bounds(Vector3& min, Vector3& max) const {
+    if (vertices.empty()) {
+        min = max = {};
+        return;
+    }
+    min = max = vertices.front();
+    for (const Vector3& v : vertices) {
+        min = {std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z)};
+        max = {std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z)};
+    }
+}
+
 Mesh Mesh::FromRect(const Rect& rect, const Color& color) {
     Mesh mesh;
     mesh.vertices = {{rect.xMin(), rect.yMin(), 0.f}, {rect.xMax(), rect.yMin(), 0.f},
@@ -31,6 +74,11 @@ Mesh Mesh::FromRect(const Rect& rect, const Color& color) {
     mesh.colors.assign(4, color);
     mesh.triangles = {0, 1, 2, 2, 3, 0};
     return mesh;
+}
+
+std::shared_ptr<Resource> Mesh::LoadResource(const std::string& path, const std::type_info&) {
+    Log::Error("Mesh \"" + path + "\": meshes are built from code, not loaded from the resources");
+    return nullptr;
 }
 
 }  // namespace sk
