@@ -75,6 +75,7 @@ void RenderSystem::RenderFrame() {
     Screen::SetSize(device_->width(), device_->height());
     auto passes = Passes();  // a pass may add or remove passes
     for (auto& p : passes) Guarded("render pass", nullptr, [&] { p.draw(*renderer_); });
+    Guarded("frame drawn", nullptr, [] { frameDrawn.Raise(); });
     device_->Present();
     ++framesDrawn_;
 }
