@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
-#include "SceneRenderTest.h"
+#include "support/RenderWorld.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr Color32 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
-using CameraPassTest = SceneRenderTest;
+using CameraPassTest = RenderWorld;
 
 TEST_F(CameraPassTest, CamerasClearTheirViewportsInDepthOrder) {
     Camera* all = MakeCamera({0, 0, 1, 1}, "All");

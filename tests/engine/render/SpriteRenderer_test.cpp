@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
-#include "SceneRenderTest.h"
+#include "support/RenderWorld.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr Color32 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 
-using SpriteRendererTest = SceneRenderTest;
+using SpriteRendererTest = RenderWorld;
 
 // 20x20: left half red, right half blue; the bottom 4 rows green (SVG's y runs down).
 constexpr const char* kHalves =

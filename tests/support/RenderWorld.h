@@ -15,14 +15,16 @@ class SpriteRenderer;
 
 namespace sk::test {
 
-// A fresh world drawn by the render system into a 64x64 headless frame. MakeCamera's view puts
+// A fresh world drawn by the render system into a headless frame (64x64 unless SetFrameSize says
+// otherwise); tests skip, saying why, where there is no GL ES 3 context. MakeCamera's view puts
 // world (0, 0) at the frame's centre with 100 frame pixels per world unit, so a sprite's authored
-// pixels (at 100 per unit) are frame pixels: world x maps to frame column 32 + 100 x.
-class SceneRenderTest : public TestWorld {
+// pixels (at 100 per unit) are frame pixels: in the 64x64 frame world x maps to column 32 + 100 x.
+class RenderWorld : public TestWorld {
 protected:
     static constexpr int kSize = 64;
     void SetUp() override;
     void TearDown() override;
+    void SetFrameSize(int width, int height);
 
     Camera* MakeCamera(const Color& background = Color::black(), const std::string& name = "Camera");
     // A flat-coloured SVG rectangle in the resources ("Art/<name>"), loaded.
