@@ -6,6 +6,8 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 
 namespace sk {
@@ -45,6 +47,16 @@ void Camera::OnDisable() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 Camera::~Camera() { OnDisable(); }
+
+bool Camera::Render() {
+    Renderer2D* renderer = RenderSystem::renderer();
+    if (!renderer) return false;
+    renderer->Begin();
+    CameraPass::DrawCamera(*renderer, *this);
+    renderer->SetTarget(nullptr);
+    renderer->End();
+    return true;
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())

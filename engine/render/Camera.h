@@ -57,6 +57,10 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    // Draws this camera now, enabled or not, into its target texture (or the frame); false without
+    // drawing on.
+    bool Render();
+
     void OnEnable() override;
     void OnDisable() override;
 };

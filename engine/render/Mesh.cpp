@@ -1,7 +1,5 @@
 #include "engine/render/Mesh.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 
 namespace sk {
@@ -52,18 +50,6 @@ std::string Mesh::Validate() const {
         if (index >= vertices.size())
             return "index " + std::to_string(index) + " is past the " + std::to_string(vertices.size()) + " vertices";
     return {};
-}
-
-void Mesh::Bounds(Vector3& min, Vector3& max) const {
-    if (vertices.empty()) {
-        min = max = {};
-        return;
-    }
-    min = max = vertices.front();
-    for (const Vector3& v : vertices) {
-        min = {std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z)};
-        max = {std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z)};
-    }
 }
 
 Mesh Mesh::FromRect(const Rect& rect, const Color& color) {

@@ -29,8 +29,6 @@ public:
     void Clear();
     // Empty when the mesh can be drawn, otherwise what is wrong with it.
     std::string Validate() const;
-    // The box around the vertices in the mesh's own space (empty mesh: all zero).
-    void Bounds(Vector3& min, Vector3& max) const;
     // Two triangles covering rect, uv 0..1.
     static Mesh FromRect(const Rect& rect, const Color& color = Color::white());
 

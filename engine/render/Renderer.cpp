@@ -31,7 +31,7 @@ void Renderer::OnDisable() { Unregister(); }
 void Renderer::Unregister() {
     if (!registered_) return;
     auto& v = Enabled();
-    v.erase(std::find(v.begin(), v.end(), this));
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
     registered_ = false;
 }
 

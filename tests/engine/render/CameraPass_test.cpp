@@ -257,5 +257,18 @@ TEST_F(CameraPassTest, CameraWithATargetTextureDrawsIntoIt) {
     EXPECT_TRUE(PixelNear(t, 1, 1, {0, 0, 0, 0}));
 }
 
+TEST_F(CameraPassTest, DisabledCameraDrawsIntoItsTextureWhenToldTo) {
+    MakeCamera({1, 0, 0, 1}, "Screen");
+    Camera* snap = MakeCamera({0, 0, 1, 1}, "Snap");
+    snap->SetEnabled(false);
+    auto target = std::make_shared<RenderTexture>(8, 8);
+    snap->targetTexture = target;
+    AddSprite("Green", Square("Green", 64, 64, "#00ff00"))->sortingOrder = 1;
+    EXPECT_TRUE(PixelNear(target->ReadPixels(), 4, 4, {0, 0, 0, 0}));
+    ASSERT_TRUE(snap->Render());
+    EXPECT_TRUE(PixelNear(target->ReadPixels(), 4, 4, kGreen));
+    EXPECT_TRUE(PixelNear(Frame(), 32, 32, kGreen));  // the frame's own camera is unaffected
+}
+
 }  // namespace
 }  // namespace sk::test
