@@ -73,7 +73,10 @@ int AppRunner::RunWindow(int frames, FrameCapture& capture) {
     auto deadline = last;
     int ran = 0;
     for (; ran != frames && !Application::isQuitting() && !capture.failed(); ++ran) {
-        if (!SdlEventPump::Pump(device->window())) break;
+        if (!SdlEventPump::Pump(device->window())) {
+            Application::Quit();  // the window was closed
+            break;
+        }
         const auto now = Clock::now();
         // The first frame, and one after a stall, count as one frame at the target rate.
         float delta = std::chrono::duration<float>(now - last).count();
