@@ -58,7 +58,7 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
 
     // Draws this camera now, enabled or not, into its target texture (or the frame); false without
-    // drawing on.
+    // drawing on. From game code between render steps, not from inside a render pass.
     bool Render();
 
     void OnEnable() override;
