@@ -1,7 +1,15 @@
 #include "engine/app/AppRunner.h"
 
-#include <cstdio>
+#include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/app/FrameCapture.h"
+#include "engine/app/SdlEventPump.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
@@ -10,11 +18,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/native/NativeMessageDelivery.h"
 #include "engine/native/NativePlatform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace sk {
 
@@ -27,6 +37,61 @@ void AppRunner::InstallFrameHooks() {
         AudioMixer::Tick(Time::unscaledDeltaTime());
     });
     NativeMessageDelivery::Install();
+}
+
+bool AppRunner::StartDrawing(bool window, std::string& why) {
+    // Mesa's own warnings would bury the one line that says what is missing.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+    GraphicsDeviceOptions options;
+    options.backend = window ? GraphicsBackend::Window : GraphicsBackend::Headless;
+    options.width = Screen::kReferenceWidth;
+    options.height = Screen::kReferenceHeight;
+    std::string first;
+    const bool wasOn = Log::OutputEnabled();
+    Log::SetOutputEnabled(false);
+    EventToken token = Log::Subscribe([&first](LogKind kind, const std::string& message, const std::string&) {
+        if (kind >= LogKind::Error && first.empty()) first = message;
+    });
+    const bool ok = RenderSystem::Start(options);
+    Log::Unsubscribe(token);
+    Log::SetOutputEnabled(wasOn);
+    if (ok) return true;
+    const std::string prefix = "GraphicsDevice: ";
+    if (first.compare(0, prefix.size(), prefix) == 0) first.erase(0, prefix.size());
+    why = first.empty() ? std::string("no graphics device") : first;
+    if (window) why += "; --headless runs without one";
+    return false;
+}
+
+int AppRunner::RunWindow(int frames, FrameCapture& capture) {
+    GraphicsDevice* device = RenderSystem::device();
+    SdlEventPump::Reset();
+    float dpi = 0.f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(device->window()), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto deadline = last;
+    int ran = 0;
+    for (; ran != frames && !Application::isQuitting() && !capture.failed(); ++ran) {
+        if (!SdlEventPump::Pump(device->window())) {
+            Application::Quit();  // the window was closed
+            break;
+        }
+        const auto now = Clock::now();
+        // The first frame, and one after a stall, count as one frame at the target rate.
+        float delta = std::chrono::duration<float>(now - last).count();
+        const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        if (ran == 0 || delta > 0.25f) delta = 1.f / static_cast<float>(rate);
+        last = now;
+        capture.Arm(ran + 1);
+        Engine::Frame(delta);
+        // Swapping waits for the display's refresh when it can; this keeps the rate where it cannot.
+        deadline += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto after = Clock::now();
+        if (deadline > after) std::this_thread::sleep_until(deadline);
+        else deadline = after;
+    }
+    return ran;
 }
 
 int AppRunner::Main(int argc, char** argv) {
@@ -65,31 +130,66 @@ int AppRunner::Run(const RunOptions& options) {
         return report.errors.empty() ? 0 : 1;
     }
 
-    if (!options.headless)
-        std::fprintf(stderr, "storyknots: there is no window yet; running headless\n");
+    std::error_code ec;
+    if (options.out && (std::filesystem::create_directories(*options.out, ec), ec)) {
+        std::fprintf(stderr, "storyknots: cannot make the screenshot folder %s (%s)\n", options.out->c_str(),
+                     ec.message().c_str());
+        Prefs::Close();
+        return 2;
+    }
 
     NativePlatform::InstallDesktopDefaults(options.native);
     AudioDevice::Open(AudioDevice::HeadlessDriver());
     InstallFrameHooks();
     Time::setTargetFrameRate(60);
 
+    auto stop = [](int code) {
+        Engine::Shutdown();
+        World::Reset();
+        RenderSystem::Stop();
+        Prefs::Close();
+        AudioDevice::Close();
+        return code;
+    };
+    if (options.drawing()) {
+        std::string why;
+        if (!StartDrawing(!options.headless, why)) {
+            std::fprintf(stderr, "storyknots: %s %s\n",
+                         options.headless ? "cannot draw headless:" : "cannot open the window:", why.c_str());
+            return stop(3);
+        }
+    }
+
     std::string first = SceneManager::SceneNameAt(0);
     if (first.empty() || !SceneManager::LoadNow(first)) {
         std::fprintf(stderr, "storyknots: the first scene of the scene list could not be loaded\n");
-        Prefs::Close();
-        return 1;
+        return stop(1);
     }
 
-    const int frames = options.frames >= 0 ? options.frames : kHeadlessDemoFrames;
+    FrameCapture capture(options);
+    const int frames = options.frames >= 0 ? options.frames : (options.headless ? kHeadlessDemoFrames : -1);
     int ran = 0;
-    for (; ran < frames && !Application::isQuitting(); ++ran) Engine::Frame(1.f / 60.f);
+    if (options.headless) {
+        for (; ran != frames && !Application::isQuitting() && !capture.failed(); ++ran) {
+            capture.Arm(ran + 1);
+            Engine::Frame(1.f / 60.f);
+        }
+    } else {
+        ran = RunWindow(frames, capture);
+    }
 
-    std::fprintf(stdout, "storyknots: ran %d frames (%.2f s of game time)\n", ran, Time::time());
-    Engine::Shutdown();
-    World::Reset();
-    Prefs::Close();
-    AudioDevice::Close();
-    return 0;
+    std::string drew;
+    if (options.drawing()) {
+        drew = ", drew " + std::to_string(RenderSystem::framesDrawn()) + " frames";
+        if (capture.written() > 0)
+            drew += ", wrote " + std::to_string(capture.written()) + " screenshots to " + options.out->string();
+    }
+    std::fprintf(stdout, "storyknots: ran %d frames (%.2f s of game time)%s\n", ran, Time::time(), drew.c_str());
+    if (capture.failed()) {
+        std::fprintf(stderr, "storyknots: %s\n", capture.error().c_str());
+        return stop(1);
+    }
+    return stop(0);
 }
 
 }  // namespace sk

@@ -6,6 +6,8 @@
 
 namespace sk {
 
+class FrameCapture;
+
 // The executable's life: options, platform set-up, the first scene, the frames, the shutdown.
 class AppRunner {
 public:
@@ -15,6 +17,12 @@ public:
     static void InstallFrameHooks();
 
     static constexpr int kHeadlessDemoFrames = 600;
+
+private:
+    // The render system in a window or headless; false with what is missing in `why`.
+    static bool StartDrawing(bool window, std::string& why);
+    // Frames in the window until it closes (or `frames` ran, when not -1), paced to the target rate.
+    static int RunWindow(int frames, FrameCapture& capture);
 };
 
 }  // namespace sk

@@ -27,6 +27,24 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
                 return false;
             }
             out.frames = n;
+        } else if (a == "--screenshot-every") {
+            if (!value(v)) return false;
+            int n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1) {
+                error = "--screenshot-every takes a whole number of frames above 0, not \"" + v + "\"";
+                return false;
+            }
+            out.screenshotEvery = n;
+        } else if (a == "--out") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--out needs a folder";
+                return false;
+            }
+            out.out = v;
+        } else if (a == "--draw") {
+            out.draw = true;
         } else if (a == "--language") {
             if (!value(v)) return false;
             auto id = ParseLanguageName(v);
@@ -60,13 +78,29 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             return false;
         }
     }
+    if (out.screenshotEvery > 0 && !out.out) {
+        error = "--screenshot-every needs --out DIR for the pictures";
+        return false;
+    }
+    if (out.out && out.screenshotEvery == 0) {
+        error = "--out DIR is where --screenshot-every N puts its pictures; give both";
+        return false;
+    }
     return true;
 }
 
 std::string RunOptions::HelpText() {
     return "Usage: storyknots [options]\n"
-           "  --headless            run without a window (the only mode until drawing lands)\n"
-           "  --frames N            stop after N frames of 1/60 s (headless default: 600)\n"
+           "Without --headless the game opens a window (portrait, 720x1280 scaled to fit the screen, resizable)\n"
+           "and runs at 60 frames a second until it is closed. With no display or no OpenGL ES 3 driver it\n"
+           "stops at once with one line naming what is missing and exit code 3; --headless needs neither\n"
+           "unless it is asked to draw.\n"
+           "  --headless            run without a window, each frame exactly 1/60 s, as fast as possible;\n"
+           "                        nothing is drawn unless --draw or --screenshot-every asks for it\n"
+           "  --frames N            stop after N frames (headless default: 600; window: until closed)\n"
+           "  --draw                headless: draw every frame offscreen (EGL surfaceless, Mesa)\n"
+           "  --screenshot-every N  write every Nth frame as DIR/frame_NNNNNN.png (window or headless)\n"
+           "  --out DIR             the folder for --screenshot-every (made when missing)\n"
            "  --language NAME       interface language instead of the system's (English, German, Japanese,\n"
            "                        Korean, Portuguese, ChineseSimplified, ChineseTraditional, ...)\n"
            "  --data-dir DIR        keep saved data and caches in DIR instead of the XDG folders\n"

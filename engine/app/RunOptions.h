@@ -13,6 +13,9 @@ namespace sk {
 struct RunOptions {
     bool headless = false;
     int frames = -1;  // -1: until the game quits (headless: the demo length)
+    bool draw = false;        // headless: draw every frame even without screenshots
+    int screenshotEvery = 0;  // 0: none; else a PNG of every Nth frame into `out`
+    std::optional<std::filesystem::path> out;
     std::optional<LanguageId> language;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
@@ -20,6 +23,9 @@ struct RunOptions {
     bool verbose = false;
     bool help = false;
     DesktopNativeSettings native;
+
+    // Whether this run draws: always in a window, headless only when asked.
+    bool drawing() const { return !headless || draw || screenshotEvery > 0; }
 
     // False with `error` set for an unknown option or a bad value.
     static bool Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error);

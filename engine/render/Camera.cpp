@@ -6,6 +6,9 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 
 namespace sk {
 namespace {
@@ -35,10 +38,24 @@ Matrix4x4 Ortho(float halfHeight, float aspect, float n, float f) {
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    auto& v = Enabled();
+    if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+}
 void Camera::OnDisable() {
     auto& v = Enabled();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+Camera::~Camera() { OnDisable(); }
+
+bool Camera::Render() {
+    Renderer2D* renderer = RenderSystem::renderer();
+    if (!renderer) return false;
+    renderer->Begin();
+    CameraPass::DrawCamera(*renderer, *this);
+    renderer->SetTarget(nullptr);
+    renderer->End();
+    return true;
 }
 
 Camera* Camera::main() {
@@ -55,7 +72,13 @@ std::vector<Camera*> Camera::allCameras() {
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+    if (targetTexture && targetTexture->width() > 0) {
+        w = static_cast<float>(targetTexture->width());
+        h = static_cast<float>(targetTexture->height());
+    }
+    const float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
+    const float x1 = Mathf::Clamp01(rect.x + rect.width), y1 = Mathf::Clamp01(rect.y + rect.height);
+    return {x0 * w, y0 * h, std::max(x1 - x0, 0.f) * w, std::max(y1 - y0, 0.f) * h};
 }
 int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
 int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }

@@ -30,14 +30,18 @@ public:
     int cullingMask = -1;
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
-    Rect rect{0.f, 0.f, 1.f, 1.f};  // normalised viewport
+    Rect rect{0.f, 0.f, 1.f, 1.f};  // normalised viewport, clamped to 0..1 when used
+    // Draws into this texture instead of the frame; the viewport and aspect are then the texture's.
     std::shared_ptr<RenderTexture> targetTexture;
+
+    ~Camera() override;
 
     // The enabled camera tagged "MainCamera" (the first one), or null.
     static Camera* main();
     // Every enabled camera, by depth.
     static std::vector<Camera*> allCameras();
 
+    // The viewport in pixels of the target (the screen, or targetTexture).
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -52,6 +56,10 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Ray ScreenPointToRay(Vector2 screen) const;
+
+    // Draws this camera now, enabled or not, into its target texture (or the frame); false without
+    // drawing on. From game code between render steps, not from inside a render pass.
+    bool Render();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -129,6 +129,18 @@ bool GraphicsDevice::InitHeadless(const GraphicsDeviceOptions& options) {
 bool GraphicsDevice::InitWindow(const GraphicsDeviceOptions& options) {
     // The same EGL path as headless, so a window looks like the screenshots.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) {
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+        if (!hasX11 && !hasWayland) {
+            Fail("no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+            return false;
+        }
+        // Probing Wayland without one prints its own complaint; go straight to X11.
+        if (!hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(std::string("no display for a window (SDL video: ") + SDL_GetError() + ")");
         return false;

@@ -1,6 +1,35 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Log.h"
+
 namespace sk {
+
+Mesh::Mesh(const Mesh& other)
+    : Resource(), vertices(other.vertices), uv(other.uv), colors(other.colors), triangles(other.triangles) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this != &other) {
+        vertices = other.vertices;
+        uv = other.uv;
+        colors = other.colors;
+        triangles = other.triangles;
+    }
+    return *this;
+}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : Resource(), vertices(std::move(other.vertices)), uv(std::move(other.uv)), colors(std::move(other.colors)),
+      triangles(std::move(other.triangles)) {}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this != &other) {
+        vertices = std::move(other.vertices);
+        uv = std::move(other.uv);
+        colors = std::move(other.colors);
+        triangles = std::move(other.triangles);
+    }
+    return *this;
+}
 
 void Mesh::Clear() {
     vertices.clear();
@@ -31,6 +60,11 @@ Mesh Mesh::FromRect(const Rect& rect, const Color& color) {
     mesh.colors.assign(4, color);
     mesh.triangles = {0, 1, 2, 2, 3, 0};
     return mesh;
+}
+
+std::shared_ptr<Resource> Mesh::LoadResource(const std::string& path, const std::type_info&) {
+    Log::Error("Mesh \"" + path + "\": meshes are built from code, not loaded from the resources");
+    return nullptr;
 }
 
 }  // namespace sk

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRasterizer.h"
 #include "engine/render/TextRasterizer.h"
@@ -36,6 +37,7 @@ bool RenderSystem::Start(const GraphicsDeviceOptions& options) {
     sprites_ = std::make_unique<SpriteRasterizer>(*device_);
     text_ = std::make_unique<TextRasterizer>();
     Screen::SetSize(device_->width(), device_->height());
+    CameraPass::Install();
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -73,6 +75,7 @@ void RenderSystem::RenderFrame() {
     Screen::SetSize(device_->width(), device_->height());
     auto passes = Passes();  // a pass may add or remove passes
     for (auto& p : passes) Guarded("render pass", nullptr, [&] { p.draw(*renderer_); });
+    Guarded("frame drawn", nullptr, [] { frameDrawn.Raise(); });
     device_->Present();
     ++framesDrawn_;
 }

@@ -34,6 +34,9 @@ public:
 
     // The render step: begin the frame, run the passes, present.
     static void RenderFrame();
+    // Raised each frame after the passes and before presenting: the moment to read the frame back
+    // (a window's frame is gone once presented).
+    static inline Event<> frameDrawn;
     static std::int64_t framesDrawn() { return framesDrawn_; }
 
 private:

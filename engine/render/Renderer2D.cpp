@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/ShaderProperties.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -94,6 +95,7 @@ void Renderer2D::Begin(RenderTexture* target) {
     blend_ = BlendMode::Alpha;
     stencil_ = StencilState::Disabled();
     shaderOverride_ = nullptr;
+    properties_[0] = properties_[1] = nullptr;
     masking_ = false;
     SetTarget(target);
 }
@@ -158,10 +160,19 @@ void Renderer2D::SetStencil(const StencilState& stencil) {
 void Renderer2D::SetShader(const Shader* shader) { shaderOverride_ = shader; }
 
 void Renderer2D::BeginMask(std::uint8_t reference, float alphaCutoff) {
+    BeginMask(StencilState::Write(reference), alphaCutoff);
+}
+
+void Renderer2D::BeginMask(const StencilState& write, float alphaCutoff) {
     if (!masking_) stencilBeforeMask_ = stencil_;
     masking_ = true;
     maskCutoff_ = alphaCutoff;
-    stencil_ = StencilState::Write(reference);
+    stencil_ = write;
+}
+
+void Renderer2D::SetProperties(const ShaderProperties* first, const ShaderProperties* second) {
+    properties_[0] = first && first->hasUniforms() ? first : nullptr;
+    properties_[1] = second && second->hasUniforms() ? second : nullptr;
 }
 
 void Renderer2D::EndMask() {
@@ -183,6 +194,8 @@ Renderer2D::BatchState Renderer2D::StateFor(const Texture* texture) const {
     } else if (shaderOverride_) {
         s.texture = texture ? texture : device_.whiteTexture().get();
         s.shader = shaderOverride_;
+        s.properties[0] = properties_[0];
+        s.properties[1] = properties_[1];
     } else {
         s.texture = texture;
         s.shader = texture ? &shaders.sprite() : &shaders.solid();
@@ -308,6 +321,9 @@ void Renderer2D::ApplyState(const BatchState& s) {
     if (s.shader->textureLocation() >= 0) glUniform1i(s.shader->textureLocation(), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture->id() : 0);
+    int unit = 1;
+    for (const ShaderProperties* p : s.properties)
+        if (p) p->Apply(*s.shader, unit);
 
     switch (s.blend) {
         case BlendMode::Alpha:

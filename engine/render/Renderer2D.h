@@ -12,6 +12,7 @@ namespace sk {
 class GraphicsDevice;
 class RenderTexture;
 class Shader;
+class ShaderProperties;
 class Sprite;
 class Texture;
 
@@ -63,7 +64,12 @@ public:
     // Draws until EndMask write `reference` into the stencil where their texels are more opaque than
     // alphaCutoff, and nothing into colour. Then SetStencil(StencilState::Inside(ref)) or Outside.
     void BeginMask(std::uint8_t reference = 1, float alphaCutoff = 0.01f);
+    // The same with any stencil write (Increment and Decrement stack overlapping masks).
+    void BeginMask(const StencilState& write, float alphaCutoff);
     void EndMask();
+    // Uniforms for the draws that follow, `second` over `first` (either may be null). They are read
+    // when the batch goes out: keep them alive and unchanged until then, like textures.
+    void SetProperties(const ShaderProperties* first, const ShaderProperties* second = nullptr);
 
     // rect in the transform's local space; uv in texture coordinates (0..1, bottom-left origin).
     // A null texture draws the rect in solid colour.
@@ -103,6 +109,7 @@ private:
         StencilState stencil;
         bool colorWrite = true;
         float alphaCutoff = 0.f;
+        const ShaderProperties* properties[2] = {nullptr, nullptr};
         bool operator==(const BatchState&) const = default;
     };
     BatchState StateFor(const Texture* texture) const;
@@ -120,6 +127,7 @@ private:
     StencilState stencil_;
     StencilState stencilBeforeMask_;
     const Shader* shaderOverride_ = nullptr;
+    const ShaderProperties* properties_[2] = {nullptr, nullptr};
     bool masking_ = false;
     float maskCutoff_ = 0.01f;
 

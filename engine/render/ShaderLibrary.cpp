@@ -88,6 +88,20 @@ bool ShaderLibrary::CompileAll() {
     return true;
 }
 
+bool ShaderLibrary::Add(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+    if (shaders_.count(name)) {
+        Log::Error("ShaderLibrary: there is already a shader named \"" + name + "\"");
+        return false;
+    }
+    auto shader = Shader::Compile(name, vertexSource, fragmentSource);
+    if (!shader) return false;
+    shaders_.emplace(name, std::move(shader));
+    reportedMissing_.erase(name);
+    return true;
+}
+
+const char* ShaderLibrary::standardVertexSource() { return kQuadVertex; }
+
 const Shader* ShaderLibrary::Find(std::string_view name) {
     auto it = shaders_.find(name);
     if (it != shaders_.end()) return it->second.get();

@@ -22,6 +22,11 @@ public:
     ShaderLibrary() = default;
     // Compiles every built-in shader; false when one fails (each failure is logged by name).
     bool CompileAll();
+    // Adds a shader of our own under a new name (vertex inputs as in Shader.h); false, logged, when
+    // it does not compile or the name is taken.
+    bool Add(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    // The vertex stage every built-in shader uses: a_position through u_viewProjection, v_uv, v_color.
+    static const char* standardVertexSource();
     // Null (logged once per name) when there is no such shader.
     const Shader* Find(std::string_view name);
     const Shader& sprite() const { return *sprite_; }

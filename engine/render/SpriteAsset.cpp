@@ -1,8 +1,6 @@
 #include "engine/render/SpriteAsset.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -12,55 +10,12 @@
 
 namespace sk {
 
-bool SpriteAsset::ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height, std::string& why) {
-    width = height = 0;
-    std::string ext = file.extension().string();
-    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".svg") {
-        GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
-        if (!handle) {
-            why = std::string("not a readable SVG: ") + (error ? error->message : "unknown error");
-            if (error) g_error_free(error);
-            return false;
-        }
-        rsvg_handle_set_dpi(handle, 96.0);
-        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
-            gboolean hasW, hasH, hasViewBox;
-            RsvgLength lw, lh;
-            RsvgRectangle viewBox;
-            rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
-            if (hasViewBox) width = viewBox.width, height = viewBox.height;
-        }
-        g_object_unref(handle);
-    } else if (ext == ".png") {
-        cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-            width = cairo_image_surface_get_width(s);
-            height = cairo_image_surface_get_height(s);
-        }
-        cairo_surface_destroy(s);
-        if (!(width > 0)) {
-            why = "not a readable PNG";
-            return false;
-        }
-    } else {
-        why = "only .svg and .png files are sprites";
-        return false;
-    }
-    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) {
-        why = "has no size (needs width and height, or a viewBox)";
-        return false;
-    }
-    return true;
-}
-
 std::shared_ptr<Resource> SpriteAsset::LoadResource(const std::string& path, const std::type_info&) {
     auto file = Resources::Locate(path, {".svg", ".png"});
     if (file.empty()) return nullptr;
     double w = 0, h = 0;
     std::string why;
-    if (!ReadAuthoredSize(file, w, h, why)) {
+    if (!SpriteRasterizer::ReadAuthoredSize(file, w, h, why)) {
         Log::Error("Sprite Resources/" + path + ": " + why);
         return nullptr;
     }
@@ -77,7 +32,28 @@ std::shared_ptr<Resource> SpriteAsset::LoadResource(const std::string& path, con
     return asset;
 }
 
+std::shared_ptr<SpriteAsset> SpriteAsset::Create(std::shared_ptr<Texture> texture, const Rect& rect, Vector2 pivot,
+                                                 float pixelsPerUnit, Vector4 border) {
+    auto asset = std::make_shared<SpriteAsset>();
+    if (!(pixelsPerUnit > 0.f) || !std::isfinite(pixelsPerUnit)) {
+        Log::Warning("SpriteAsset::Create: pixels per unit must be positive; using 100");
+        pixelsPerUnit = 100.f;
+    }
+    asset->meta_.pixelsPerUnit = pixelsPerUnit;
+    asset->meta_.pivot = pivot;
+    asset->meta_.border = border;
+    asset->width_ = std::max(rect.width, 0.f);
+    asset->height_ = std::max(rect.height, 0.f);
+    asset->sprite_.texture = std::move(texture);
+    asset->sprite_.rect = rect;
+    asset->sprite_.pivot = pivot;
+    asset->sprite_.pixelsPerUnit = pixelsPerUnit;
+    asset->sprite_.border = border;
+    return asset;
+}
+
 const Sprite& SpriteAsset::sprite() {
+    if (file_.empty()) return sprite_;  // made by code: it already has its texture
     // A new context (or the first draw) needs the texture made again.
     std::uint64_t generation = GraphicsDevice::contextGeneration();
     if (RenderSystem::sprites() && (!sprite_.texture || spriteGeneration_ != generation)) {

@@ -17,10 +17,15 @@ namespace sk {
 class SpriteAsset : public Resource {
 public:
     static std::shared_ptr<Resource> LoadResource(const std::string& path, const std::type_info& requested);
+    // A sprite made by code over a texture it already has (a render texture's, a readable one):
+    // `rect` in texture pixels, bottom-left origin.
+    static std::shared_ptr<SpriteAsset> Create(std::shared_ptr<Texture> texture, const Rect& rect,
+                                               Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f,
+                                               Vector4 border = {});
 
     const std::filesystem::path& file() const { return file_; }
     const SpriteMeta& meta() const { return meta_; }
-    // In authored pixels, from the bottom-left corner.
+    // In authored pixels (a made sprite's: texture pixels).
     Rect rect() const { return {0.f, 0.f, width_, height_}; }
     Vector2 pivot() const { return meta_.pivot; }
     float pixelsPerUnit() const { return meta_.pixelsPerUnit; }
@@ -31,8 +36,6 @@ public:
     // The drawable sprite; without drawing (or before the first draw) its texture is null.
     const Sprite& sprite();
 
-    // Authored pixel size of an .svg or .png file; false (with a reason) when it has none.
-    static bool ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height, std::string& why);
 
 private:
     std::filesystem::path file_;

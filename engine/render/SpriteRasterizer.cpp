@@ -103,52 +103,61 @@ SpriteMeta SpriteRasterizer::ReadMeta(const std::filesystem::path& imagePath) {
     return meta;
 }
 
+bool SpriteRasterizer::ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height,
+                                        std::string& why, RsvgHandle** keepSvg) {
+    width = height = 0;
+    if (keepSvg) *keepSvg = nullptr;
+    const std::string ext = Lower(file.extension().string());
+    if (ext == ".svg") {
+        GError* error = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+        if (!handle) {
+            why = std::string("not a readable SVG: ") + (error ? error->message : "unknown error");
+            if (error) g_error_free(error);
+            return false;
+        }
+        rsvg_handle_set_dpi(handle, 96.0);
+        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+            gboolean hasW, hasH, hasViewBox;
+            RsvgLength lw, lh;
+            RsvgRectangle viewBox;
+            rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
+            if (hasViewBox) width = viewBox.width, height = viewBox.height;
+        }
+        if (keepSvg && width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)) *keepSvg = handle;
+        else g_object_unref(handle);
+    } else if (ext == ".png") {
+        CairoImage png(cairo_image_surface_create_from_png(file.c_str()));
+        if (!png.ok()) {
+            why = "not a readable PNG";
+            return false;
+        }
+        width = png.width();
+        height = png.height();
+    } else {
+        why = "only .svg and .png files are sprites";
+        return false;
+    }
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) {
+        why = "has no size (needs width and height, or a viewBox)";
+        return false;
+    }
+    return true;
+}
+
 const SpriteRasterizer::Source& SpriteRasterizer::FindSource(const std::string& key, const std::filesystem::path& path) {
     if (auto it = sources_.find(key); it != sources_.end()) return *it->second;
     auto source = std::make_unique<Source>();
     std::error_code ec;
-    const std::string ext = Lower(path.extension().string());
+    std::string why;
     if (!std::filesystem::is_regular_file(path, ec)) {
         Log::Error("Sprite file not found: " + key);
-    } else if (ext == ".svg") {
-        GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
-        if (!handle) {
-            Log::Error("Sprite " + key + " is not a readable SVG: " + (error ? error->message : "unknown error"));
-            if (error) g_error_free(error);
-        } else {
-            rsvg_handle_set_dpi(handle, 96.0);
-            double w = 0, h = 0;
-            if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
-                gboolean hasW, hasH, hasViewBox;
-                RsvgLength lw, lh;
-                RsvgRectangle viewBox;
-                rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
-                if (hasViewBox) w = viewBox.width, h = viewBox.height;
-            }
-            if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) {
-                Log::Error("Sprite " + key + " has no size (needs width and height, or a viewBox)");
-                g_object_unref(handle);
-            } else {
-                source->kind = Source::Kind::Svg;
-                source->svg = handle;
-                source->width = w;
-                source->height = h;
-            }
-        }
-    } else if (ext == ".png") {
-        CairoImage png(cairo_image_surface_create_from_png(path.c_str()));
-        if (!png.ok()) {
-            Log::Error("Sprite " + key + " is not a readable PNG");
-        } else {
-            source->kind = Source::Kind::Png;
-            source->width = png.width();
-            source->height = png.height();
-        }
+    } else if (!ReadAuthoredSize(path, source->width, source->height, why, &source->svg)) {
+        Log::Error("Sprite " + key + ": " + why);
     } else {
-        Log::Error("Sprite " + key + ": only .svg and .png files are sprites");
+        source->kind = source->svg ? Source::Kind::Svg : Source::Kind::Png;
+        source->meta = ReadMeta(path);
     }
-    if (source->kind != Source::Kind::Missing) source->meta = ReadMeta(path);
     return *sources_.emplace(key, std::move(source)).first->second;
 }
 

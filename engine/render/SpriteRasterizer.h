@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+typedef struct _RsvgHandle RsvgHandle;
+
 namespace sk {
 
 class GraphicsDevice;
@@ -38,6 +40,11 @@ public:
     // (one authored pixel per texture pixel). The sprite's world size never depends on it.
     Sprite Load(const std::filesystem::path& path, float rasterPixelsPerUnit = 0.f);
 
+    // The authored pixel size of an .svg (width and height, else its viewBox) or .png file; false,
+    // with the reason in `why`, when it has none. `keepSvg` receives the parsed SVG (the caller
+    // releases it with g_object_unref) so that drawing it needs no second parse.
+    static bool ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height, std::string& why,
+                                 RsvgHandle** keepSvg = nullptr);
     static std::filesystem::path MetaPathFor(const std::filesystem::path& imagePath);
     // Defaults when there is no sidecar; bad values are logged and replaced by defaults.
     static SpriteMeta ReadMeta(const std::filesystem::path& imagePath);

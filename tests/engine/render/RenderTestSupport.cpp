@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/render/RenderSystem.h"
+
 namespace sk::test {
 
 void RenderTest::SetUpTestSuite() {
     if (device_ || !failure_.empty()) return;
     LogCapture log;
-    device_ = GraphicsDevice::Create({});
+    if (RenderSystem::Start({})) device_ = RenderSystem::device();
     if (!device_) failure_ = log.entries().empty() ? "no graphics device" : log.entries().front().message;
 }
 

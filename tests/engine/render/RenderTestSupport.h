@@ -13,7 +13,8 @@
 
 namespace sk::test {
 
-// One headless device for the whole test program; tests skip (saying why) without one.
+// One headless device for the whole test program (the render system's, so that component tests
+// draw through the frame loop); tests skip (saying why) without one.
 class RenderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -25,7 +26,7 @@ protected:
     void TearDown() override;
     static std::filesystem::path WriteFile(const std::filesystem::path& path, const std::string& text);
 
-    static inline std::unique_ptr<GraphicsDevice> device_;
+    static inline GraphicsDevice* device_ = nullptr;
     static inline std::string failure_;
 
 private:

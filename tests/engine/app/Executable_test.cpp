@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace sk {
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string out;
+};
+
+// `env` is put before the command ("DISPLAY=:5", "env -u DISPLAY").
+RunResult RunGame(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " " + SK_GAME_EXE + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+int CountLines(const std::string& text, const std::string& containing) {
+    int n = 0;
+    for (std::size_t at = 0; (at = text.find(containing, at)) != std::string::npos; at += containing.size()) ++n;
+    return n;
+}
+
+// A one-scene game: a camera over a dark blue background and a 200x200 orange box in the middle.
+class ExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write("Scenes/SceneList.json", R"({"scenes": ["Demo"]})");
+        Write("Scenes/Demo.json", R"({"objects": [
+          {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+           "components": [{"type": "Camera", "backgroundColor": "#204060"}]},
+          {"name": "Box", "components": [{"type": "SpriteRenderer", "sprite": "Art/Box"}]}]})");
+        Write("Resources/Art/Box.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='200'><rect width='200' height='200' fill='#ff8000'/></svg>");
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        auto path = assets_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    std::string Common() const {
+        return "--assets " + assets_.path().string() + " --data-dir " + data_.path().string();
+    }
+    // The scene, as a frame of any size shows it.
+    static void ExpectScene(const std::filesystem::path& png) {
+        auto image = Image::LoadPng(png);
+        ASSERT_TRUE(image) << png;
+        const int w = image->width(), h = image->height();
+        EXPECT_EQ(image->GetPixel32(w / 2, h / 2), (Color32{255, 128, 0, 255})) << png;
+        EXPECT_EQ(image->GetPixel32(3, 3), (Color32{32, 64, 96, 255})) << png;
+        EXPECT_EQ(image->GetPixel32(w - 3, h - 3), (Color32{32, 64, 96, 255})) << png;
+    }
+    test::TempDir assets_, data_, out_;
+};
+
+TEST_F(ExecutableTest, PlainHeadlessRunsDrawNothing) {
+    RunResult r = RunGame("--headless --frames 5 " + Common());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("ran 5 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("drew"), std::string::npos) << r.out;
+}
+
+TEST_F(ExecutableTest, HeadlessScreenshotsShowTheScene) {
+    const auto shots = out_ / "shots";
+    RunResult r = RunGame("--headless --frames 6 --screenshot-every 3 --out " + shots.string() + " " + Common());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("ran 6 frames (0.10 s of game time), drew 6 frames, wrote 2 screenshots"), std::string::npos)
+        << r.out;
+    ExpectScene(shots / "frame_000003.png");
+    ExpectScene(shots / "frame_000006.png");
+    EXPECT_FALSE(std::filesystem::exists(shots / "frame_000001.png"));
+    auto image = Image::LoadPng(shots / "frame_000006.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 720);
+    EXPECT_EQ(image->height(), 1280);
+    // 200 authored pixels at 100 per unit under the default 6.4-unit half height: 200 frame pixels.
+    EXPECT_EQ(image->GetPixel32(360 - 99, 640), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(image->GetPixel32(360 - 102, 640), (Color32{32, 64, 96, 255}));
+}
+
+TEST_F(ExecutableTest, MissingDriverOrDisplayIsOneClearLineAndExitCode3) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/none.json", "--headless --draw"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", ""},
+    };
+    for (const auto& [env, args] : cases) {
+        RunResult r = RunGame(args + " --frames 3 " + Common(), env);
+        EXPECT_EQ(r.code, 3) << r.out;
+        EXPECT_EQ(CountLines(r.out, "storyknots: cannot"), 1) << r.out;
+        EXPECT_EQ(CountLines(r.out, "[Error]"), 0) << r.out;
+        EXPECT_EQ(r.out.find("ran "), std::string::npos) << r.out;
+    }
+}
+
+std::string FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string all = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= all.size();) {
+        std::size_t end = all.find(':', start);
+        if (end == std::string::npos) end = all.size();
+        std::string candidate = all.substr(start, end - start) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// An X server of our own on a display number it picks itself (-displayfd), ended with the test.
+class Xvfb {
+public:
+    explicit Xvfb(const std::string& program) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // In this order: the read end may itself be fd 3.
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        if (fds[1] != 3) posix_spawn_file_actions_addclose(&actions, fds[1]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {program.c_str(), "-displayfd", "3", "-screen", "0", "1280x1440x24", "-nolisten", "tcp",
+                              nullptr};
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        pollfd p{fds[0], POLLIN, 0};
+        std::string number;
+        while (pid_ && poll(&p, 1, 15000) > 0) {
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+TEST_F(ExecutableTest, WindowUnderXvfbDrawsTheSceneAndExitsCleanly) {
+    const std::string program = FindOnPath("Xvfb");
+    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs the xvfb package)";
+    Xvfb server(program);
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not report its display";
+    const auto shots = out_ / "window";
+    RunResult r = RunGame("--frames 30 --screenshot-every 30 --out " + shots.string() + " " + Common(),
+                          "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + server.display());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("ran 30 frames"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("drew 30 frames, wrote 1 screenshots"), std::string::npos) << r.out;
+    ExpectScene(shots / "frame_000030.png");
+}
+
+}  // namespace
+}  // namespace sk

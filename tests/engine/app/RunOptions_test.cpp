@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/RunOptions.h"
+
+namespace sk {
+namespace {
+
+TEST(RunOptions, DrawingIsAskedForHeadlessAndAlwaysInAWindow) {
+    struct Case {
+        std::vector<std::string> args;
+        bool drawing;
+        int every;
+    };
+    const Case cases[] = {
+        {{}, true, 0},
+        {{"--headless"}, false, 0},
+        {{"--headless", "--draw"}, true, 0},
+        {{"--headless", "--screenshot-every", "30", "--out", "shots"}, true, 30},
+        {{"--screenshot-every", "1", "--out", "shots"}, true, 1},
+    };
+    for (const Case& c : cases) {
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.drawing(), c.drawing) << c.args.size();
+        EXPECT_EQ(o.screenshotEvery, c.every);
+    }
+}
+
+TEST(RunOptions, ScreenshotOptionsAreCheckedTogether) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--screenshot-every", "0", "--out", "x"}, "above 0"},
+        {{"--screenshot-every", "ten", "--out", "x"}, "whole number"},
+        {{"--screenshot-every", "5"}, "needs --out"},
+        {{"--out", "x"}, "give both"},
+        {{"--out"}, "needs a value"},
+    };
+    for (const auto& [args, says] : cases) {
+        RunOptions o;
+        std::string error;
+        EXPECT_FALSE(RunOptions::Parse(args, o, error));
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+}
+
+TEST(RunOptions, HelpNamesEveryOption) {
+    const std::string help = RunOptions::HelpText();
+    for (const char* option : {"--headless", "--frames", "--draw", "--screenshot-every", "--out", "--language",
+                               "--data-dir", "--assets", "--consent", "--check-content", "--verbose", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("exit code 3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sk
