@@ -212,6 +212,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D* rb) {
     }
     rb->inWorld_ = false;
     rb->movePosition_.reset();
+    rb->moveTarget_.reset();
     rb->moveRotation_.reset();
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
 }
@@ -246,14 +247,17 @@ Affine2D PhysicsWorld2D::PoseOf(const Transform* t, Vector2* position, float* an
 
 void PhysicsWorld2D::WakeAround(Collider2D* c) {
     struct Waker final : b2QueryCallback {
+        const b2Body* self = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            b2Body* b = f->GetBody();
+            if (b != self && b->GetType() == b2_dynamicBody) b->SetAwake(true);
             return true;
         }
     } waker;
     for (b2Fixture* f : c->fixtures_) {
         b2Body* body = f->GetBody();
         if (!body->IsEnabled()) continue;
+        waker.self = body;
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, body->GetTransform(), i);
@@ -271,6 +275,7 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D* c) {
 
 void PhysicsWorld2D::Rebuild(Collider2D* c) {
     Rigidbody2D* rb = FindOwner(c);
+    bool hadShapes = !c->fixtures_.empty();
     DestroyFixtures(c);
     if (c->owner_ && c->owner_ != rb) {
         auto& list = c->owner_->colliders_;
@@ -349,6 +354,7 @@ void PhysicsWorld2D::Rebuild(Collider2D* c) {
         c->fixtures_.push_back(body->CreateFixture(&fd));
     }
     WakeAround(c);
+    if (hadShapes && body->GetType() == b2_dynamicBody) body->SetAwake(true);  // its own shape changed
 
     if (!c->shapes_.problem.empty() && !c->warned_) {
         c->warned_ = true;
@@ -509,6 +515,7 @@ void PhysicsWorld2D::Step(float dt) {
                 b2Vec2 target(rb->movePosition_->x, rb->movePosition_->y);
                 b->SetLinearVelocity((1.f / dt) * (target - b->GetPosition()));
                 b->SetAwake(true);
+                if (b->GetType() == b2_kinematicBody) rb->moveTarget_ = rb->movePosition_;
             }
             rb->movePosition_.reset();
         }
@@ -531,6 +538,11 @@ void PhysicsWorld2D::Step(float dt) {
 void PhysicsWorld2D::WriteBack(Rigidbody2D* rb) {
     b2Body* b = rb->body_;
     if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) return;
+    if (rb->moveTarget_) {
+        // Box2D caps a step's travel; a kinematic move still ends where it was asked to.
+        b->SetTransform(b2Vec2(rb->moveTarget_->x, rb->moveTarget_->y), b->GetAngle());
+        rb->moveTarget_.reset();
+    }
     int flags = static_cast<int>(rb->constraints_);
     bool freezeX = flags & static_cast<int>(RigidbodyConstraints2D::FreezePositionX);
     bool freezeY = flags & static_cast<int>(RigidbodyConstraints2D::FreezePositionY);

@@ -139,6 +139,7 @@ private:
     float inertia_ = 0.f;
     Vector2 localCenter_;
     std::optional<Vector2> movePosition_;
+    std::optional<Vector2> moveTarget_;
     std::optional<float> moveRotation_;  // radians
     Vector2 savedVelocity_;
     float savedAngularVelocity_ = 0.f;
