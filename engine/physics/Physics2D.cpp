@@ -19,7 +19,7 @@ namespace {
 
 PhysicsWorld2D& W() { return PhysicsWorld2D::Get(); }
 
-// Casts longer than this are cut: Box2D's ray needs an end point.
+// Casts longer than this are cut: Box2D's ray needs an end point, and float precision a near one.
 constexpr float kMaxCastLength = 1e5f;
 constexpr float kMinQueryHalfSize = 1e-5f;
 
@@ -129,9 +129,12 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
     std::vector<RaycastHit2D> hits;
     W().PrepareQuery();
     if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) return hits;
-    float len = direction.magnitude();
-    bool pointOnly = !(len > 1e-12f) || !(distance > 0.f);
-    Vector2 dir = pointOnly ? Vector2{} : direction / len;
+    // Scaled first, so that tiny directions still have one.
+    float big = std::max(std::fabs(direction.x), std::fabs(direction.y));
+    Vector2 scaled = big > 0.f ? direction / big : Vector2{};
+    float len = scaled.magnitude();
+    bool pointOnly = !(big > 0.f) || !(distance > 0.f);
+    Vector2 dir = pointOnly ? Vector2{} : scaled / len;
     if (pointOnly || W().queriesStartInColliders) {
         for (Collider2D* c : PointAll(origin, layerMask, all ? SIZE_MAX : 1)) {
             RaycastHit2D h;

@@ -53,7 +53,8 @@ public:
     // One step of `step` seconds with its contact callbacks, outside the frame loop (tools, tests).
     static void Simulate(float step);
 
-    // Ray casts. A cast of zero length or direction asks what lies under `origin`.
+    // Ray casts. A cast of zero length or direction asks what lies under `origin`. Casts reach at
+    // most 100,000 units.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
                                 int layerMask = DefaultRaycastLayers);
     // Every collider along the ray, nearest first.
