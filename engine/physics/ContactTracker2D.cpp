@@ -193,10 +193,19 @@ void ContactTracker2D::DeliverSide(Kind kind, const Pair& pair, bool selfIsA) {
 
     const Handle<Rigidbody2D>& rbSelf = selfIsA ? pair.rbA : pair.rbB;
     const Handle<Rigidbody2D>& rbOther = selfIsA ? pair.rbB : pair.rbA;
+    // Most objects listen to nothing: find that out before building anything.
     std::vector<Handle<Component>> targets;
-    for (auto& c : so->components()) targets.emplace_back(c.get());
+    auto collect = [&](const SceneObject* o) {
+        for (auto& c : o->components()) {
+            bool listens = pair.trigger ? dynamic_cast<ITrigger2DHandler*>(c.get()) != nullptr
+                                        : dynamic_cast<ICollision2DHandler*>(c.get()) != nullptr;
+            if (listens) targets.emplace_back(c.get());
+        }
+    };
+    collect(so);
     if (Rigidbody2D* rb = rbSelf.get(); rb && rb->sceneObject() != so && rb->sceneObject()->activeInHierarchy())
-        for (auto& c : rb->sceneObject()->components()) targets.emplace_back(c.get());
+        collect(rb->sceneObject());
+    if (targets.empty()) return;
 
     if (pair.trigger) {
         const char* where = kind == Kind::Enter ? "OnTriggerEnter2D" : kind == Kind::Stay ? "OnTriggerStay2D" : "OnTriggerExit2D";

@@ -245,6 +245,21 @@ Affine2D PhysicsWorld2D::PoseOf(const Transform* t, Vector2* position, float* an
     return Affine2D::Rigid({p.x, p.y}, a);
 }
 
+void PhysicsWorld2D::SetAngle(Transform* t, float radians) {
+    Vector3 r = t->right(), u = t->up();
+    if (std::fabs(r.z) < 1e-6f && std::fabs(u.z) < 1e-6f && r.x * u.y - r.y * u.x > 0.f) {
+        // A turn about z only, as 2D objects have: written afresh, so that nothing drifts.
+        t->setRotation(Quaternion::Euler(0.f, 0.f, radians * kRad2Deg));
+        return;
+    }
+    // Tilted out of the plane: turn about the view axis and keep the tilt.
+    float now = std::atan2(r.y, r.x);
+    Quaternion q = Quaternion::AngleAxis((radians - now) * kRad2Deg, Vector3::forward()) * t->rotation();
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (n > 0.f && std::isfinite(n)) q = {q.x / n, q.y / n, q.z / n, q.w / n};
+    t->setRotation(q);
+}
+
 void PhysicsWorld2D::WakeAround(Collider2D* c) {
     struct Waker final : b2QueryCallback {
         const b2Body* self = nullptr;
@@ -570,11 +585,7 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D* rb) {
     Transform* t = rb->transform();
     Vector3 old = t->position();
     t->setPosition({pos.x, pos.y, old.z});
-    if (angle != rb->syncedAngle_) {
-        Vector3 r = t->right();
-        float now = std::atan2(r.y, r.x);
-        t->setRotation(Quaternion::AngleAxis((angle - now) * kRad2Deg, Vector3::forward()) * t->rotation());
-    }
+    if (angle != rb->syncedAngle_) SetAngle(t, angle);
     rb->syncedVersion_ = t->version();
     rb->syncedPosition_ = pos;
     rb->syncedAngle_ = angle;

@@ -68,6 +68,8 @@ public:
     void ApplyMass(Rigidbody2D* rb);
     // The 2D pose (x, y, angle about z) of a transform.
     static Affine2D PoseOf(const Transform* t, Vector2* position = nullptr, float* angle = nullptr);
+    // Turns `t` to `radians` about z.
+    static void SetAngle(Transform* t, float radians);
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
 private:

@@ -206,9 +206,7 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::setRotation(float degrees) {
     if (!Finite(degrees, "rotation")) return;
     Transform* t = transform();
-    Vector3 r = t->right();
-    float now = std::atan2(r.y, r.x) * kRad2Deg;
-    t->setRotation(Quaternion::AngleAxis(degrees - now, Vector3::forward()) * t->rotation());
+    PhysicsWorld2D::SetAngle(t, degrees * kDeg2Rad);
     if (!body_) return;
     body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);

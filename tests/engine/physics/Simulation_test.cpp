@@ -133,6 +133,37 @@ TEST_F(Simulation, ScaleOfTheHierarchyScalesTheShapes) {
     EXPECT_NEAR(ball->bounds().size().x, 4.f, 1e-5f);  // the larger axis scales a circle
 }
 
+TEST_F(Simulation, SpinningBodyKeepsItsShape) {
+    Physics2D::setGravity({0, 0});
+    auto* box = Box("Spinner", {0, 0}, {2, 1}, true);
+    SceneObject* arm = SceneObject::Create("Arm");
+    arm->transform()->SetParent(box->transform(), false);
+    arm->transform()->setLocalPosition({30, 0, 0});
+    auto* tip = arm->AddComponent<CircleCollider2D>();
+    box->attachedRigidbody()->setAngularVelocity(200.f);
+    Steps(500);
+    Vector3 s = box->transform()->lossyScale();
+    EXPECT_NEAR(s.x, 1.f, 1e-4f);
+    EXPECT_NEAR(s.y, 1.f, 1e-4f);
+    EXPECT_NEAR((arm->transform()->position() - box->transform()->position()).magnitude(), 30.f, 1e-2f);
+    EXPECT_NEAR(tip->bounds().size().x, 1.f, 1e-3f);
+    float angle = box->attachedRigidbody()->rotation() * kDeg2Rad;
+    EXPECT_NEAR(box->transform()->right().x, std::cos(angle), 1e-4f);
+    EXPECT_NEAR(box->transform()->right().y, std::sin(angle), 1e-4f);
+}
+
+TEST_F(Simulation, MirroredObjectsMirrorTheirShapes) {
+    auto* box = Box("Flipped", {0, 0}, {1, 1});
+    box->setOffset({2, 0});
+    EXPECT_TRUE(Physics2D::OverlapPoint({2, 0}));
+    box->transform()->setEulerAngles({0, 180, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-2, 0}), box);
+    box->transform()->setEulerAngles({0, 0, 0});
+    box->transform()->setLocalScale({-1, 1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({-2, 0}), box);
+}
+
 TEST_F(Simulation, KinematicBodyMovesByVelocityAndMovePosition) {
     auto* k = Box("Platform", {0, 0}, {2, 0.2f}, true, RigidbodyType2D::Kinematic);
     auto* rb = k->attachedRigidbody();
