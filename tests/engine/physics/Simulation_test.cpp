@@ -179,6 +179,15 @@ TEST_F(Simulation, KinematicBodyMovesByVelocityAndMovePosition) {
     Steps(50);
     EXPECT_NEAR(rb->rotation(), 90.f, 0.01f);
     EXPECT_NEAR(k->transform()->eulerAngles().z, 90.f, 0.05f);
+    rb->setAngularVelocity(0.f);
+    rb->MoveRotation(135.f);
+    Steps(1);
+    EXPECT_NEAR(rb->rotation(), 135.f, 0.01f);
+    EXPECT_FLOAT_EQ(rb->angularVelocity(), 0.f);
+    // A long move in one step still arrives (Box2D alone caps a step's travel at 2 units).
+    rb->MovePosition({40, 2});
+    Steps(1);
+    EXPECT_NEAR(k->transform()->position().x, 40.f, 1e-4f);
 }
 
 TEST_F(Simulation, LaunchFromKinematicWithVelocityAndTorque) {
