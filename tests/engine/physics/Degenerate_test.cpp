@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -187,6 +188,43 @@ INSTANTIATE_TEST_SUITE_P(Inputs, NastyTransforms,
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Degenerate : public PhysicsTest {};
+
+// Seeded heaps of awkward outlines: slivers, near-lines, repeats, spikes, tiny and huge scales, on
+// static colliders and on bodies that fall and pile up.
+TEST_F(Degenerate, RandomAwkwardOutlinesNeverAssert) {
+    std::mt19937 rng(20240611);
+    std::uniform_real_distribution<float> unit(-1.f, 1.f);
+    std::uniform_int_distribution<int> count(0, 14), kind(0, 5);
+    Box("Ground", {0, -6}, {60, 1});
+    int colliders = 0;
+    for (int i = 0; i < 100; ++i) {
+        std::vector<Vector2> pts;
+        int n = count(rng), k = kind(rng);
+        for (int j = 0; j < n; ++j) {
+            Vector2 p{unit(rng), unit(rng)};
+            if (k == 1) p.y = p.x * 0.5f + unit(rng) * 1e-5f;                 // nearly a line
+            if (k == 2 && j > 0 && j % 2 == 0) p = pts.back();                 // repeats
+            if (k == 3) p = p * 1e-3f;                                        // tiny
+            if (k == 4 && j == n / 2) p = {p.x * 50.f, p.y * 50.f};           // one long spike
+            if (k == 5) p = {std::round(p.x * 2.f) / 2.f, std::round(p.y * 2.f) / 2.f};  // on a coarse grid
+            pts.push_back(p);
+        }
+        SceneObject* o = SceneObject::Create("Shape" + std::to_string(i));
+        o->transform()->setPosition({unit(rng) * 25.f, 5.f + static_cast<float>(i % 20), 0});
+        o->transform()->setEulerAngles({0, 0, unit(rng) * 180.f});
+        float sc = std::pow(10.f, unit(rng));
+        o->transform()->setLocalScale({sc, i % 7 == 0 ? 0.f : sc * (1.f + unit(rng) * 0.5f), 1});
+        if (i % 2 == 0) o->AddComponent<Rigidbody2D>();
+        if (i % 3 == 0) EdgeOf(o, pts);
+        else PolygonOf(o, {pts, Ring(5, 0.3f)});
+        ++colliders;
+    }
+    Frames(90);
+    Physics2D::OverlapAreaAll({-30, -10}, {30, 30});
+    EXPECT_LE(Warnings(), colliders);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_LE(Warnings({"\"Shape" + std::to_string(i) + "\""}), 1) << i;
+}
 
 // Box2D takes inertia about the body origin and subtracts the centre part in float: for a sliver
 // far from its body's origin that difference rounds to zero or below, and Box2D asserts.
