@@ -22,6 +22,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/native/NativeMessageDelivery.h"
 #include "engine/native/NativePlatform.h"
 #include "engine/render/RenderSystem.h"
@@ -37,6 +40,14 @@ void AppRunner::InstallFrameHooks() {
         AudioMixer::Tick(Time::unscaledDeltaTime());
     });
     NativeMessageDelivery::Install();
+    // Pointer events on world objects go to the one drawn in front.
+    Physics2DRaycaster::SetSortingSource([](const SceneObject& object, int& layerValue, int& order) {
+        auto* r = object.GetComponent<Renderer>();
+        if (!r) return false;
+        layerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID());
+        order = r->sortingOrder;
+        return true;
+    });
 }
 
 bool AppRunner::StartDrawing(bool window, std::string& why) {
