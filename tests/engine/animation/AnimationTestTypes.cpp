@@ -4,6 +4,13 @@
 
 namespace sk::test {
 
+std::vector<std::string>& StateLog::Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+SK_REGISTER(StateLog) { RegisterStateMachineBehaviour<StateLog>("StateLog").Field("tag", &StateLog::tag); }
+
 SK_REGISTER(AnimProbe) {
     RegisterComponent<AnimProbe, Behaviour>("AnimProbe")
         .Field("color", &AnimProbe::color)
