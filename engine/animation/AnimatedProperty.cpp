@@ -221,6 +221,14 @@ void AnimatedProperty::Write(const float in[4]) const {
         }
         case Kind::Field: break;
     }
+    if (value_ == Value::Euler) {
+        // Compared as rotations: the angles read back may differ from those written by whole turns.
+        Quaternion now;
+        field_->get(self_, &now);
+        const Quaternion q = Quaternion::Euler(in[0], in[1], in[2]);
+        if (!(q == now)) field_->set(self_, &q);
+        return;
+    }
     float current[4];
     Read(current);
     const int w = width();
@@ -245,7 +253,6 @@ void AnimatedProperty::Write(const float in[4]) const {
         case Value::Vector3: { Vector3 v{in[0], in[1], in[2]}; field_->set(self_, &v); return; }
         case Value::Vector4: { Vector4 v{in[0], in[1], in[2], in[3]}; field_->set(self_, &v); return; }
         case Value::Color: { Color v{in[0], in[1], in[2], in[3]}; field_->set(self_, &v); return; }
-        case Value::Euler: { Quaternion q = Quaternion::Euler(in[0], in[1], in[2]); field_->set(self_, &q); return; }
         default: return;
     }
 }

@@ -31,6 +31,8 @@ public:
     // Which float of the whole value this part is (0..3), and how many floats the value has.
     int component() const { return component_; }
     int width() const;
+    // A rotation: its parts are angles in degrees, equal modulo 360.
+    bool isAngle() const { return value_ == Value::Euler; }
     // Same target and same value (maybe another part of it).
     bool SameValue(const AnimatedProperty& other) const;
 

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationBinder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
@@ -108,7 +109,19 @@ void AnimationBinder::Apply() {
             const Slot& slot = slots_[s];
             if (slot.weight <= 0.f) continue;
             float& v = value[slot.component];
-            v = slot.weight >= 1.f ? slot.sum / slot.weight : v * (1.f - slot.weight) + slot.sum;
+            if (slot.weight >= 1.f) {
+                v = slot.sum / slot.weight;
+                continue;
+            }
+            if (g.property.isAngle()) {
+                // Mix with the turn of the held angle nearest to the animated one (350 is -10 here).
+                const float animated = slot.sum / slot.weight;
+                float d = std::fmod(v - animated, 360.f);
+                if (d > 180.f) d -= 360.f;
+                if (d < -180.f) d += 360.f;
+                v = animated + d;
+            }
+            v = v * (1.f - slot.weight) + slot.sum;
         }
         g.property.Write(value);
     }

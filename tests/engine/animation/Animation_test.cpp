@@ -169,6 +169,23 @@ TEST_F(AnimationTest, ARunTimeSwingClipOnTheArrow) {
     EXPECT_NEAR(arrow->transform()->up().y, 1.f, 1e-4f);
 }
 
+TEST_F(AnimationTest, AnglesMixTheShortWayAndAStillPoseWritesNothing) {
+    auto clip = AnimationClip::Create("Tilt");
+    clip->SetWrapMode(WrapMode::Loop);
+    clip->SetCurve("", "Transform", "localEulerAngles.z", AnimationCurve::Constant(0.f, 1.f, -10.f));
+    anim->AddClip(clip, "Tilt");
+    anim->GetState("Tilt")->weight = 0.5f;
+    box->transform()->setLocalEulerAngles({0.f, 0.f, -20.f});  // reads back as 340
+    anim->Play("Tilt");
+    Frames(1);
+    EXPECT_NEAR(box->transform()->up().x, std::sin(15.f * kDeg2Rad), 1e-4f);  // -15 degrees, not 165
+    anim->GetState("Tilt")->weight = 1.f;
+    Frames(1);
+    const auto version = box->transform()->version();
+    Frames(5);
+    EXPECT_EQ(box->transform()->version(), version);
+}
+
 TEST_F(AnimationTest, PlaysItsDefaultClipWhenItComesAlive) {
     WriteAsset("Resources/Anim/Panel_Open.json", R"({"type": "AnimationClip", "curves": [
         {"path": "", "type": "AnimProbe", "property": "color.a", "curve": [[0, 0, 2, 2], [0.5, 1, 2, 2]]}]})");
