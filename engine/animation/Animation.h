@@ -12,7 +12,7 @@
 namespace sk {
 
 // The legacy animation component: clips played by name on this object's tree, sampled in the
-// animation step of every frame. Authored fields: "clip" (the default clip), "clips", 
+// animation step of every frame. Authored fields: "clip" (the default clip), "clips",
 // "playAutomatically" (plays the default clip whenever the component comes alive), "wrapMode"
 // (Default: each clip's own) and "useUnscaledTime" (keeps playing while the game is paused).
 // Playback: a clip started in a frame shows its first pose in that frame's animation step and
