@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct FieldInfo {
     std::function<Json(const void* self, WriteContext& ctx)> write;
     // Typed access for code that writes fields by name every frame (animation, tweens): the value's
     // C++ type, and a copy of the value out of or into `self` through a value of exactly that type.
-    // Empty `get`/`set` for values that cannot be copied.
+    // Only plain values (numbers, switches, enumerations, vectors, colours, rotations) have them.
     std::type_index valueType = typeid(void);
     std::function<void(const void* self, void* out)> get;
     std::function<void(void* self, const void* in)> set;
@@ -130,7 +131,7 @@ public:
             return FieldCodec<M>::Write(static_cast<const T*>(self)->*member, ctx);
         };
         f.valueType = typeid(M);
-        if constexpr (std::is_copy_assignable_v<M>) {
+        if constexpr (std::is_trivially_copyable_v<M>) {
             f.get = [member](const void* self, void* out) { *static_cast<M*>(out) = static_cast<const T*>(self)->*member; };
             f.set = [member](void* self, const void* in) { static_cast<T*>(self)->*member = *static_cast<const M*>(in); };
         }
@@ -154,8 +155,10 @@ public:
             return FieldCodec<Value>::Write((static_cast<const T*>(self)->*get)(), ctx);
         };
         f.valueType = typeid(Value);
-        f.get = [get](const void* self, void* out) { *static_cast<Value*>(out) = (static_cast<const T*>(self)->*get)(); };
-        f.set = [set](void* self, const void* in) { (static_cast<T*>(self)->*set)(*static_cast<const Value*>(in)); };
+        if constexpr (std::is_trivially_copyable_v<Value>) {
+            f.get = [get](const void* self, void* out) { *static_cast<Value*>(out) = (static_cast<const T*>(self)->*get)(); };
+            f.set = [set](void* self, const void* in) { (static_cast<T*>(self)->*set)(*static_cast<const Value*>(in)); };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }
