@@ -21,6 +21,7 @@ void ReadRecordFields(const TypeInfo& type, void* self, const Json& j, ReadConte
         // Records are plain values: a base's fields sit at the same address in single inheritance.
         field->read(self, it.value(), ctx);
     }
+    if (type.afterRead) type.afterRead(self, ctx);
 }
 
 Json WriteRecordFields(const TypeInfo& type, const void* self, WriteContext& ctx) {

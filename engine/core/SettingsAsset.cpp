@@ -40,6 +40,11 @@ std::shared_ptr<SettingsAsset> SettingsAsset::FromJson(const Json& file, const s
         }
         field->read(owner->FromObject(asset.get()), it.value(), ctx);
     }
+    for (const TypeInfo* t = type; t; t = t->base())
+        if (t->afterRead) {
+            t->afterRead(t->FromObject(asset.get()), ctx);
+            break;
+        }
     return asset;
 }
 

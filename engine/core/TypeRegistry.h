@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct FieldInfo {
     // `self` points at the registered type (use TypeInfo::FromObject for objects).
     std::function<void(void* self, const Json& value, ReadContext& ctx)> read;
     std::function<Json(const void* self, WriteContext& ctx)> write;
+    // Typed access for code that writes fields by name every frame (animation, tweens): the value's
+    // C++ type, and a copy of the value out of or into `self` through a value of exactly that type.
+    // Only plain values (numbers, switches, enumerations, vectors, colours, rotations) have them.
+    std::type_index valueType = typeid(void);
+    std::function<void(const void* self, void* out)> get;
+    std::function<void(void* self, const void* in)> set;
 };
 
 struct MethodInfo {
@@ -42,6 +49,9 @@ struct TypeInfo {
     std::function<void*(Object*)> fromObject;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Run after a settings asset or record of this type has read its fields (cross-checks of
+    // authored content report through `ctx`).
+    std::function<void(void* self, ReadContext& ctx)> afterRead;
 
     const TypeInfo* base() const;
     bool IsA(const TypeInfo& other) const;
@@ -120,6 +130,11 @@ public:
         f.write = [member](const void* self, WriteContext& ctx) -> Json {
             return FieldCodec<M>::Write(static_cast<const T*>(self)->*member, ctx);
         };
+        f.valueType = typeid(M);
+        if constexpr (std::is_trivially_copyable_v<M>) {
+            f.get = [member](const void* self, void* out) { *static_cast<M*>(out) = static_cast<const T*>(self)->*member; };
+            f.set = [member](void* self, const void* in) { static_cast<T*>(self)->*member = *static_cast<const M*>(in); };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -139,6 +154,11 @@ public:
         f.write = [get](const void* self, WriteContext& ctx) -> Json {
             return FieldCodec<Value>::Write((static_cast<const T*>(self)->*get)(), ctx);
         };
+        f.valueType = typeid(Value);
+        if constexpr (std::is_trivially_copyable_v<Value>) {
+            f.get = [get](const void* self, void* out) { *static_cast<Value*>(out) = (static_cast<const T*>(self)->*get)(); };
+            f.set = [set](void* self, const void* in) { (static_cast<T*>(self)->*set)(*static_cast<const Value*>(in)); };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -164,6 +184,13 @@ public:
                                      (static_cast<T*>(self)->*fn)(value);
                                      return true;
                                  }});
+        return *this;
+    }
+
+    // Called after the fields of an asset or record were read: void Validate(ReadContext&).
+    template <typename C>
+    TypeBuilder& AfterRead(void (C::*fn)(ReadContext&)) {
+        info_.afterRead = [fn](void* self, ReadContext& ctx) { (static_cast<T*>(self)->*fn)(ctx); };
         return *this;
     }
 
