@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputPlayback.h"
 #include "engine/native/NativeMessageDelivery.h"
 #include "engine/native/NativePlatform.h"
 
@@ -23,6 +24,7 @@ void AppRunner::InstallFrameHooks() {
     if (installed) return;
     installed = true;
     Engine::AddHook(Engine::Hook::Input, [] {
+        InputPlayback::Step();
         Input::BeginFrame();
         AudioMixer::Tick(Time::unscaledDeltaTime());
     });
@@ -67,6 +69,16 @@ int AppRunner::Run(const RunOptions& options) {
 
     if (!options.headless)
         std::fprintf(stderr, "storyknots: there is no window yet; running headless\n");
+
+    if (options.inputScript) {
+        std::string why;
+        auto script = InputScript::Load(*options.inputScript, why);
+        if (!script) {
+            std::fprintf(stderr, "storyknots: %s\n", why.c_str());
+            return 2;
+        }
+        InputPlayback::Start(std::move(*script));
+    }
 
     NativePlatform::InstallDesktopDefaults(options.native);
     AudioDevice::Open(AudioDevice::HeadlessDriver());

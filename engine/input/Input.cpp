@@ -11,7 +11,7 @@ namespace sk {
 namespace {
 
 struct PointerEvent {
-    enum class Kind { Finger, MouseButton, MouseMove } kind;
+    enum class Kind { Finger, MouseButton, MouseMove, Scroll } kind;
     int id;  // finger or button
     Input::PointerAction action;
     bool pressed;
@@ -32,6 +32,7 @@ struct PointerState {
     std::vector<Touch> touches;   // this frame's
     std::array<bool, 3> held{}, down{}, up{};
     Vector2 mouse;
+    Vector2 scroll;
 };
 
 std::mutex g_mutex;
@@ -50,7 +51,12 @@ void ApplyPointerEvents(std::vector<PointerEvent>& events) {
     }
     st.down = {};
     st.up = {};
+    st.scroll = {};
     for (auto& e : events) {
+        if (e.kind == PointerEvent::Kind::Scroll) {
+            st.scroll += e.position;
+            continue;
+        }
         if (e.kind == PointerEvent::Kind::MouseMove) {
             st.mouse = e.position;
             continue;
@@ -161,6 +167,7 @@ bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g_pointer.held[sta
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g_pointer.down[static_cast<std::size_t>(b)]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g_pointer.up[static_cast<std::size_t>(b)]; }
 Vector3 Input::mousePosition() { return {g_pointer.mouse.x, g_pointer.mouse.y, 0.f}; }
+Vector2 Input::mouseScrollDelta() { return g_pointer.scroll; }
 
 void Input::QueuePointer(int fingerId, PointerAction action, Vector2 p) {
     std::lock_guard lock(g_mutex);
@@ -179,6 +186,11 @@ void Input::QueueMouseButton(int button, bool pressed, Vector2 p) {
 void Input::QueueMouseMove(Vector2 p) {
     std::lock_guard lock(g_mutex);
     g_pointerQueue.push_back({PointerEvent::Kind::MouseMove, 0, PointerAction::Move, false, p});
+}
+
+void Input::QueueMouseScroll(Vector2 delta) {
+    std::lock_guard lock(g_mutex);
+    g_pointerQueue.push_back({PointerEvent::Kind::Scroll, 0, PointerAction::Move, false, delta});
 }
 
 void Input::Reset() {

@@ -1,0 +1,148 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace sk::ui {
+namespace {
+
+TextAlignment Horizontal(TextAnchor a) {
+    switch (static_cast<int>(a) % 3) {
+        case 1: return TextAlignment::Center;
+        case 2: return TextAlignment::Right;
+        default: return TextAlignment::Left;
+    }
+}
+
+VerticalAlignment Vertical(TextAnchor a) {
+    switch (static_cast<int>(a) / 3) {
+        case 1: return VerticalAlignment::Middle;
+        case 2: return VerticalAlignment::Bottom;
+        default: return VerticalAlignment::Top;
+    }
+}
+
+}  // namespace
+
+TextRasterizer& Text::Measurer() {
+    if (TextRasterizer* r = RenderSystem::text()) return *r;
+    // Layout needs sizes with drawing off too; Pango measures without a GL context.
+    static TextRasterizer own;
+    return own;
+}
+
+TextStyle Text::StyleFor(float size, float wrapWidth) const {
+    TextStyle s;
+    s.language = language_;
+    s.fontFamily = font ? font->family : std::string();
+    s.fontSize = size;
+    s.color = Color::white();
+    s.wrapWidth = wrapWidth;
+    s.alignment = Horizontal(alignment);
+    s.lineSpacing = lineSpacing > 0.f ? lineSpacing : 1.f;
+    s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    s.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    return s;
+}
+
+Vector2 Text::Measure(float size, float wrapWidth) const {
+    if (text.empty() || size <= 0.f) return {};
+    return Measurer().Measure(text, StyleFor(size, wrapWidth));
+}
+
+int Text::fontSizeUsed() {
+    if (!resizeTextForBestFit) return fontSize;
+    RectTransform* rt = rectTransform();
+    Vector2 box = rt ? rt->size() : Vector2{};
+    Inputs key{text, font ? font->family : "", 0, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, 0.f, box};
+    const int minSize = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    const int maxSize = std::max(minSize, resizeTextMaxSize);
+    if (bestFit_.valid && bestFit_.key == key && bestFit_.min == minSize && bestFit_.max == maxSize) return bestFit_.size;
+    const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? box.x : 0.f;
+    // Wrapped text fits by its height; text on single lines by its width too.
+    auto fits = [&](int size) {
+        Vector2 m = Measure(static_cast<float>(size), wrap);
+        return m.y <= box.y + 0.5f && (wrap > 0.f || m.x <= box.x + 0.5f);
+    };
+    int best = minSize;
+    for (int lo = minSize, hi = maxSize; lo <= hi;) {
+        int mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    bestFit_ = {key, minSize, maxSize, true, best};
+    return best;
+}
+
+float Text::preferredWidth() const {
+    Inputs key{text, font ? font->family : "", fontSize, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, 0.f, {}};
+    RectTransform* rt = rectTransform();
+    Vector2 box = rt ? rt->size() : Vector2{};
+    Inputs heightKey = key;
+    heightKey.rectSize = {box.x, 0.f};
+    if (!preferred_.valid || !(preferred_.key == heightKey)) {
+        preferred_.key = heightKey;
+        preferred_.valid = true;
+        preferred_.width = Measure(static_cast<float>(fontSize), 0.f).x;
+        float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? box.x : 0.f;
+        preferred_.height = Measure(static_cast<float>(fontSize), wrap > 0.f ? wrap : 0.f).y;
+    }
+    return preferred_.width;
+}
+
+float Text::preferredHeight() const {
+    preferredWidth();  // refreshes both for the current width
+    return preferred_.height;
+}
+
+bool Text::ContentChanged(float pixelsPerUnit) {
+    RectTransform* rt = rectTransform();
+    Inputs now{text, font ? font->family : "", fontSizeUsed(), fontStyle, lineSpacing, alignment,
+               horizontalOverflow, language_, pixelsPerUnit, rt ? rt->size() : Vector2{}};
+    pixelsPerUnit_ = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
+    if (now == inputs_) return false;
+    inputs_ = now;
+    return true;
+}
+
+void Text::OnPopulateMesh(Mesh& mesh) {
+    RectTransform* rt = rectTransform();
+    TextRasterizer* raster = RenderSystem::text();
+    if (!rt || !raster || text.empty()) {
+        image_ = {};
+        return;
+    }
+    const float s = std::clamp(pixelsPerUnit_, 0.05f, 8.f);
+    Rect r = rt->rect();
+    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.f, r.width * s) : 0.f;
+    image_ = raster->Rasterize(text, StyleFor(static_cast<float>(fontSizeUsed()) * s, wrap));
+    if (!image_.texture) return;
+    Rect box{r.x * s, r.y * s, r.width * s, r.height * s};
+    Rect placed = image_.PlaceIn(box, Vertical(alignment));
+    AddQuad(mesh, {placed.x / s, placed.y / s, placed.width / s, placed.height / s}, {0.f, 0.f, 1.f, 1.f}, color);
+}
+
+SK_REGISTER(Text) {
+    RegisterComponent<Text, MaskableGraphic>("Text")
+        .Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("alignment", &Text::alignment)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+}
+
+}  // namespace sk::ui
