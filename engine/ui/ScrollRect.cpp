@@ -203,13 +203,12 @@ void ScrollRect::LateUpdate() {
         Vector2 newVelocity = (c->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10.f);
     }
-    if (!hasPrev_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
+    if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
         !(c->anchoredPosition() == prevPosition_)) {
-        if (hasPrev_) onValueChanged.Invoke(normalizedPosition());
+        onValueChanged.Invoke(normalizedPosition());
         prevViewBounds_ = viewBounds_;
         prevContentBounds_ = contentBounds_;
         prevPosition_ = c->anchoredPosition();
-        hasPrev_ = true;
     }
     scrolling_ = false;
 }
@@ -252,7 +251,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-void ScrollRect::OnEnable() { hasPrev_ = false; }
+void ScrollRect::OnEnable() {
+    // Changes are reported from here on.
+    UpdateBounds();
+    prevViewBounds_ = viewBounds_;
+    prevContentBounds_ = contentBounds_;
+    prevPosition_ = content ? content->anchoredPosition() : Vector2{};
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -68,7 +68,7 @@ private:
 
     Bounds viewBounds_, contentBounds_, prevViewBounds_, prevContentBounds_;
     Vector2 velocity_, pointerStartLocal_, contentStartPosition_, prevPosition_;
-    bool dragging_ = false, scrolling_ = false, hasPrev_ = false;
+    bool dragging_ = false, scrolling_ = false;
 };
 
 }  // namespace sk::ui
