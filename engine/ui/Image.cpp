@@ -178,49 +178,52 @@ void Image::PopulateFilled(Mesh& mesh, const Rect& r, const Rect& uv) const {
         AddQuad(mesh, q, u, color);
         return;
     }
-    // Radial: the filled part is a wedge from a centre; clockwise fills from the range's upper angle down.
+    // Radial: a wedge from a centre, cut in the unit square that stands for the rectangle (so the
+    // sides of a half-filled quarter run through the corners whatever the aspect). Clockwise fills
+    // from the range's upper angle down.
     Vector2 c;
     float hi = 0.f, total = 0.f;
     const int o = ((fillOrigin % 4) + 4) % 4;
-    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
     if (fillMethod == FillMethod::Radial90) {
         total = 90.f;
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {{0.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}};
         const float his[4] = {90.f, 0.f, 270.f, 180.f};
         c = corners[o];
         hi = his[o];
     } else if (fillMethod == FillMethod::Radial180) {
         total = 180.f;
-        const Vector2 centres[4] = {{cx, r.yMin()}, {r.xMin(), cy}, {cx, r.yMax()}, {r.xMax(), cy}};
+        const Vector2 centres[4] = {{0.5f, 0.f}, {0.f, 0.5f}, {0.5f, 1.f}, {1.f, 0.5f}};
         const float his[4] = {180.f, 90.f, 360.f, 270.f};
         c = centres[o];
         hi = his[o];
     } else {
         total = 360.f;
         const float his[4] = {270.f, 0.f, 90.f, 180.f};
-        c = {cx, cy};
+        c = {0.5f, 0.5f};
         hi = his[o];
     }
     const float sweep = amount * total;
-    float from = fillClockwise ? hi - sweep : hi - total;
-    float to = fillClockwise ? hi : hi - total + sweep;
+    const float from = fillClockwise ? hi - sweep : hi - total;
+    const float to = fillClockwise ? hi : hi - total + sweep;
     MeshClipper::Polygon poly, scratch;
-    auto corner = [&](float x, float y) {
-        return MeshClipper::Vertex{{x, y, 0.f},
-                                   {uv.x + uv.width * (x - r.x) / r.width, uv.y + uv.height * (y - r.y) / r.height},
-                                   color};
-    };
-    // Pieces of at most 90 degrees, each the rectangle cut by the wedge's two sides.
+    auto corner = [&](float u, float v) { return MeshClipper::Vertex{{u, v, 0.f}, {u, v}, color}; };
+    const std::size_t first = mesh.vertices.size();
+    // Pieces of at most 90 degrees, each the square cut by the wedge's two sides.
     for (float a = from; a < to - 1e-4f; a += 90.f) {
         float b = std::min(a + 90.f, to);
-        poly = {corner(r.xMin(), r.yMin()), corner(r.xMin(), r.yMax()), corner(r.xMax(), r.yMax()), corner(r.xMax(), r.yMin())};
+        poly = {corner(0.f, 0.f), corner(0.f, 1.f), corner(1.f, 1.f), corner(1.f, 0.f)};
         float ax = std::cos(a * kDeg2Rad), ay = std::sin(a * kDeg2Rad);
         float bx = std::cos(b * kDeg2Rad), by = std::sin(b * kDeg2Rad);
-        // Left of the ray at angle a: cross(dirA, p - c) >= 0.
+        // Left of the side at angle a: cross(dirA, p - c) >= 0; right of the side at b: cross(p - c, dirB) >= 0.
         MeshClipper::ClipHalfPlane(poly, -ay, ax, ay * c.x - ax * c.y, scratch);
-        // Right of the ray at angle b: cross(p - c, dirB) >= 0.
         if (poly.size() >= 3) MeshClipper::ClipHalfPlane(poly, by, -bx, -by * c.x + bx * c.y, scratch);
         MeshClipper::AppendFan(poly, mesh);
+    }
+    for (std::size_t i = first; i < mesh.vertices.size(); ++i) {
+        Vector3& p = mesh.vertices[i];
+        Vector2& t = mesh.uv[i];
+        t = {uv.x + uv.width * p.x, uv.y + uv.height * p.y};
+        p = {r.x + r.width * p.x, r.y + r.height * p.y, 0.f};
     }
 }
 
