@@ -95,7 +95,9 @@ void Image::OnPopulateMesh(Mesh& mesh) {
     Rect r = rt->rect();
     Rect uv = SpriteUv(sprite);
     if (!sprite) {
-        AddQuad(mesh, r, {0.f, 0.f, 1.f, 1.f}, color);
+        // A plain rectangle; it can still be filled (a bar of a solid colour).
+        if (type == Type::Filled) PopulateFilled(mesh, r, uv);
+        else AddQuad(mesh, r, uv, color);
         return;
     }
     switch (type) {

@@ -9,7 +9,8 @@ namespace sk::ui {
 
 // A sprite in the rectangle: stretched (simple), nine-sliced by the sprite's borders (sliced),
 // repeated at its native size (tiled) or partly shown (filled: horizontally, vertically or radially
-// by fillAmount from fillOrigin). Without a sprite it is a plain rectangle of its colour.
+// by fillAmount from fillOrigin). Without a sprite it is a plain rectangle of its colour (which
+// can still be filled).
 class Image : public MaskableGraphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
