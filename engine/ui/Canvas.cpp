@@ -48,11 +48,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// The first component of that type on the object when it is enabled (no list is built: this runs
+// for every object of every canvas each frame).
 template <typename T>
 T* EnabledOn(const SceneObject* o) {
-    for (auto* c : o->GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
+    T* c = o->GetComponent<T>();
+    return c && c->enabled() ? c : nullptr;
 }
 
 }  // namespace
@@ -210,6 +211,7 @@ void Canvas::Rebuild(bool forDrawing) {
         Rect clip;
         std::uint8_t stencil = 0;
         Handle<GraphicRaycaster> raycaster;
+        Canvas* canvas = nullptr;  // the nearest canvas, nested ones included
     };
     auto visit = [&](auto& self, SceneObject* o, State st, bool isRoot) -> void {
         if (!isRoot) {
@@ -217,13 +219,11 @@ void Canvas::Rebuild(bool forDrawing) {
             if (Canvas* nested = o->GetComponent<Canvas>()) {
                 if (!nested->enabled()) return;
                 if (nested->overrideSorting_) return;  // drawn by its own pass
+                st.canvas = nested;
             }
         }
         if (auto* gr = EnabledOn<GraphicRaycaster>(o)) st.raycaster = gr;
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
-        }
+        if (auto* g = EnabledOn<CanvasGroup>(o)) st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
         RectTransform* rt = RectTransform::Of(o);
         if (forDrawing && rt && EnabledOn<RectMask2D>(o)) {
             Rect r = BoundsIn(toCanvas * st.world, rt->rect());
@@ -235,6 +235,7 @@ void Canvas::Rebuild(bool forDrawing) {
         Mask* mask = g ? EnabledOn<Mask>(o) : nullptr;
         if (g) {
             g->depth_ = depth;
+            g->drawnBy_ = st.canvas;
             graphics_.push_back({g, depth, st.raycaster});
             ++depth;
             if (forDrawing && (!mask || mask->showMaskGraphic))
@@ -263,6 +264,7 @@ void Canvas::Rebuild(bool forDrawing) {
     };
     State root;
     root.world = rootWorld;
+    root.canvas = this;
     visit(visit, sceneObject(), root, true);
 }
 

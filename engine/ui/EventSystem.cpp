@@ -151,7 +151,9 @@ std::shared_ptr<PointerEventData> EventSystem::PointerData(int id, bool& created
 void EventSystem::Process() {
     if (!isActiveAndEnabled() || current() != this) return;
     Handle<EventSystem> self(this);
-    CanvasUpdate::Perform(CanvasUpdate::Stage::Input);
+    // Raycasts need this frame's layout; a frame without pointers needs none.
+    if (Input::touchCount() > 0 || Input::mouseScrollDelta().sqrMagnitude() > 0.f || !pointers_.empty())
+        CanvasUpdate::Perform(CanvasUpdate::Stage::Input);
 
     if (SceneObject* sel = selected_.get()) {
         BaseEventData data;

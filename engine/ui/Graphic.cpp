@@ -19,6 +19,11 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
+Canvas* Graphic::cachedCanvas() const {
+    if (Canvas* c = drawnBy_.get()) return c;
+    return canvas();
+}
+
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
     bool ignoreParentGroups = false;
     for (Transform* t = transform(); t; t = t->parent()) {

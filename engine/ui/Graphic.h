@@ -26,6 +26,8 @@ public:
     RectTransform* rectTransform() const;
     // The nearest enabled canvas above (or on) this object.
     Canvas* canvas() const;
+    // The same, as the canvases last found it while ordering their graphics (cheap; per frame).
+    Canvas* cachedCanvas() const;
     // Position in its canvas's drawing order (higher is drawn later); -1 before it was ordered.
     int depth() const { return depth_; }
 
@@ -62,6 +64,7 @@ private:
     Color meshColor_;
     Rect meshRect_;
     int depth_ = -1;
+    Handle<Canvas> drawnBy_;  // the canvas that last ordered it
 
     struct Fade {
         Color from{1.f, 1.f, 1.f, 1.f}, to{1.f, 1.f, 1.f, 1.f};

@@ -27,7 +27,7 @@ Rect SubRect(const Rect& uv, float x0, float y0, float x1, float y1) {
 
 float Image::pixelsPerUnit() const {
     float spritePpu = sprite ? sprite->pixelsPerUnit() : 100.f;
-    Canvas* c = canvas();
+    Canvas* c = cachedCanvas();
     float refPpu = c ? c->referencePixelsPerUnit : 100.f;
     float ppu = spritePpu / (refPpu > 0.f ? refPpu : 100.f) * (pixelsPerUnitMultiplier > 0.f ? pixelsPerUnitMultiplier : 1.f);
     return ppu > 0.f ? ppu : 1.f;

@@ -56,12 +56,18 @@ Vector2 Text::Measure(float size, float wrapWidth) const {
 
 int Text::fontSizeUsed() {
     if (!resizeTextForBestFit) return fontSize;
+    static const std::string kNoFamily;
+    const std::string& family = font ? font->family : kNoFamily;
     RectTransform* rt = rectTransform();
     Vector2 box = rt ? rt->size() : Vector2{};
-    Inputs key{text, font ? font->family : "", 0, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, 0.f, box};
     const int minSize = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
     const int maxSize = std::max(minSize, resizeTextMaxSize);
-    if (bestFit_.valid && bestFit_.key == key && bestFit_.min == minSize && bestFit_.max == maxSize) return bestFit_.size;
+    const Inputs& k = bestFit_.key;
+    if (bestFit_.valid && bestFit_.min == minSize && bestFit_.max == maxSize && k.text == text && k.family == family &&
+        k.style == fontStyle && k.lineSpacing == lineSpacing && k.wrap == horizontalOverflow && k.language == language_ &&
+        k.rectSize == box)
+        return bestFit_.size;
+    Inputs key{text, family, 0, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, 0.f, box};
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? box.x : 0.f;
     // Wrapped text fits by its height; text on single lines by its width too.
     auto fits = [&](int size) {
@@ -83,16 +89,17 @@ int Text::fontSizeUsed() {
 }
 
 float Text::preferredWidth() const {
-    Inputs key{text, font ? font->family : "", fontSize, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, 0.f, {}};
+    static const std::string kNoFamily;
+    const std::string& family = font ? font->family : kNoFamily;
     RectTransform* rt = rectTransform();
-    Vector2 box = rt ? rt->size() : Vector2{};
-    Inputs heightKey = key;
-    heightKey.rectSize = {box.x, 0.f};
-    if (!preferred_.valid || !(preferred_.key == heightKey)) {
-        preferred_.key = heightKey;
+    const float width = rt ? rt->size().x : 0.f;
+    const Inputs& k = preferred_.key;
+    if (!preferred_.valid || k.text != text || k.family != family || k.size != fontSize || k.style != fontStyle ||
+        k.lineSpacing != lineSpacing || k.wrap != horizontalOverflow || k.language != language_ || k.rectSize.x != width) {
+        preferred_.key = {text, family, fontSize, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, 0.f, {width, 0.f}};
         preferred_.valid = true;
         preferred_.width = Measure(static_cast<float>(fontSize), 0.f).x;
-        float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? box.x : 0.f;
+        float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? width : 0.f;
         preferred_.height = Measure(static_cast<float>(fontSize), wrap > 0.f ? wrap : 0.f).y;
     }
     return preferred_.width;
@@ -105,11 +112,18 @@ float Text::preferredHeight() const {
 
 bool Text::ContentChanged(float pixelsPerUnit) {
     RectTransform* rt = rectTransform();
-    Inputs now{text, font ? font->family : "", fontSizeUsed(), fontStyle, lineSpacing, alignment,
-               horizontalOverflow, language_, pixelsPerUnit, rt ? rt->size() : Vector2{}};
     pixelsPerUnit_ = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
-    if (now == inputs_) return false;
-    inputs_ = now;
+    static const std::string kNoFamily;
+    const std::string& family = font ? font->family : kNoFamily;
+    const int size = fontSizeUsed();
+    const Vector2 box = rt ? rt->size() : Vector2{};
+    // Compared in place: a frame where nothing changed copies no text.
+    Inputs& in = inputs_;
+    if (in.text == text && in.family == family && in.size == size && in.style == fontStyle &&
+        in.lineSpacing == lineSpacing && in.alignment == alignment && in.wrap == horizontalOverflow &&
+        in.language == language_ && in.ppu == pixelsPerUnit && in.rectSize == box)
+        return false;
+    inputs_ = {text, family, size, fontStyle, lineSpacing, alignment, horizontalOverflow, language_, pixelsPerUnit, box};
     return true;
 }
 

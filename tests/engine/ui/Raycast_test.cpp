@@ -161,6 +161,25 @@ TEST_F(RaycastTest, OverlayUiComesBeforeTheWorldAndCamerasByDepth) {
     EXPECT_EQ(HitsAt({20, 20}), (Names{"Piece", "CamButton"}));
 }
 
+TEST_F(RaycastTest, WorldSpaceCanvasesAreHitThroughTheMainCamera) {
+    SceneObject* camObject = SceneObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<Camera>()->orthographicSize = 6.4f;
+    camObject->transform()->setPosition({0, 0, -10});
+    SceneObject* board = MakeCanvas("Board");
+    auto* canvas = board->GetComponent<Canvas>();
+    canvas->renderMode = RenderMode::WorldSpace;
+    auto* rt = RectTransform::Of(board);
+    rt->setSizeDelta({720, 1280});
+    rt->setLocalScale({0.01f, 0.01f, 0.01f});
+    rt->setPosition({0, 0, 0});
+    MakeTarget("Sign", board->transform(), {0, 0, 100, 100});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(rt->size().x, 720.f, 1e-3f) << "a world canvas keeps its own size";
+    EXPECT_EQ(HitsAt({50, 50}), (Names{"Sign"}));
+    EXPECT_TRUE(HitsAt({150, 50}).empty());
+}
+
 TEST_F(RaycastTest, PointerEventsReachWorldObjectsThroughAnyRaycaster) {
     SceneObject* camObject = SceneObject::Create("Main Camera");
     auto* world = camObject->AddComponent<FakeWorldRaycaster>();
