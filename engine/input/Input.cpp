@@ -39,6 +39,8 @@ std::mutex g_mutex;
 std::vector<std::pair<KeyCode, bool>> g_queue;
 std::vector<PointerEvent> g_pointerQueue;
 PointerState g_pointer;
+std::string g_textQueue;
+std::string g_text;
 
 void ApplyPointerEvents(std::vector<PointerEvent>& events) {
     auto& st = g_pointer;
@@ -142,6 +144,8 @@ void Input::BeginFrame() {
     {
         std::lock_guard lock(g_mutex);
         pointer.swap(g_pointerQueue);
+        g_text.clear();
+        g_text.swap(g_textQueue);
     }
     ApplyPointerEvents(pointer);
     // A press and release inside one frame still count as both.
@@ -168,6 +172,12 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g_pointer.down
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g_pointer.up[static_cast<std::size_t>(b)]; }
 Vector3 Input::mousePosition() { return {g_pointer.mouse.x, g_pointer.mouse.y, 0.f}; }
 Vector2 Input::mouseScrollDelta() { return g_pointer.scroll; }
+const std::string& Input::inputString() { return g_text; }
+
+void Input::QueueText(std::string_view utf8) {
+    std::lock_guard lock(g_mutex);
+    g_textQueue.append(utf8);
+}
 
 void Input::QueuePointer(int fingerId, PointerAction action, Vector2 p) {
     std::lock_guard lock(g_mutex);
@@ -198,6 +208,8 @@ void Input::Reset() {
     g_queue.clear();
     g_pointerQueue.clear();
     g_pointer = {};
+    g_textQueue.clear();
+    g_text.clear();
     for (std::size_t i = 0; i < static_cast<std::size_t>(KeyCode::Count); ++i) State(static_cast<KeyCode>(i)) = {};
 }
 

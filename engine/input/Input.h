@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -47,6 +49,8 @@ public:
     static Vector3 mousePosition();
     // Wheel movement this frame (y positive away from the user).
     static Vector2 mouseScrollDelta();
+    // Text typed this frame (UTF-8), for input fields.
+    static const std::string& inputString();
 
     // From the window or an input script, at any time between frames.
     static void QueueKey(KeyCode key, bool pressed);
@@ -57,6 +61,7 @@ public:
     static void QueueMouseButton(int button, bool pressed, Vector2 screenPosition);
     static void QueueMouseMove(Vector2 screenPosition);
     static void QueueMouseScroll(Vector2 delta);
+    static void QueueText(std::string_view utf8);
     // Frame loop: this frame's presses and releases take effect.
     static void BeginFrame();
     static void Reset();

@@ -83,7 +83,7 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         return false;
     }
     if (!j.contains("type") || !j["type"].is_string()) {
-        error = "needs \"type\" (down, move, up, cancel, tap, drag, key, press or scroll)";
+        error = "needs \"type\" (down, move, up, cancel, tap, drag, key, press, scroll or text)";
         return false;
     }
     const int frame = static_cast<int>(j["frame"].get<long long>());
@@ -153,8 +153,14 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         }
         e.kind = Event::Kind::Scroll;
         out.push_back(e);
+    } else if (type == "text") {
+        if (!r.OnlyKeys({"text"})) return false;
+        if (!j.contains("text") || !j["text"].is_string()) return r.Fail("needs \"text\" (the characters typed)");
+        e.kind = Event::Kind::Text;
+        e.text = j["text"].get<std::string>();
+        out.push_back(e);
     } else {
-        error = "unknown type \"" + type + "\" (down, move, up, cancel, tap, drag, key, press or scroll)";
+        error = "unknown type \"" + type + "\" (down, move, up, cancel, tap, drag, key, press, scroll or text)";
         return false;
     }
     return true;
@@ -224,6 +230,9 @@ void InputScript::QueueFrame(int frame) const {
             case Event::Kind::Scroll:
                 if (it->hasPosition) Input::QueueMouseMove(ToScreen(it->position));
                 Input::QueueMouseScroll(it->scroll);
+                break;
+            case Event::Kind::Text:
+                Input::QueueText(it->text);
                 break;
         }
     }

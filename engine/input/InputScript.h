@@ -21,10 +21,11 @@ namespace sk {
 //   key                      key ("Escape", "Return", "F1", ...), pressed (true)
 //   press                    key, frames (1): pressed, then released `frames` later
 //   scroll                   dx, dy (wheel steps), x, y (optional: where the mouse is)
+//   text                     text (UTF-8 typed into the focused input field)
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Pointer, Key, Scroll };
+        enum class Kind { Pointer, Key, Scroll, Text };
         int frame = 0;
         Kind kind = Kind::Pointer;
         Input::PointerAction action = Input::PointerAction::Down;
@@ -34,6 +35,7 @@ public:
         KeyCode key = KeyCode::None;
         bool pressed = true;
         Vector2 scroll;
+        std::string text;
     };
 
     // Nullopt with `error` saying which event is wrong and how.

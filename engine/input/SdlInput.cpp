@@ -122,6 +122,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             }
             return true;
         }
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) return true;

@@ -87,6 +87,7 @@ TEST_F(InputScriptTest, MistakesAreNamedWithTheirEvent) {
         {R"({"events": [{"frame": 1, "type": "key", "key": "Escape", "pressed": "yes"}]})", "\"pressed\" must be true or false"},
         {R"({"events": [{"frame": 1, "type": "tap", "x": 1, "y": 1, "fingers": 2}]})", "unknown field \"fingers\""},
         {R"({"events": [{"frame": 1, "type": "scroll"}]})", "needs \"dx\" or \"dy\""},
+        {R"({"events": [{"frame": 1, "type": "text", "text": 5}]})", "needs \"text\""},
         {R"({"events": [{"frame": 0, "type": "tap", "x": 1, "y": 1}, 7]})", "events[1]: an event is an object"},
     };
     for (auto& [text, says] : cases) {
@@ -117,7 +118,8 @@ TEST_F(InputScriptTest, PlaybackFeedsInputFrameByFrameScaledToTheScreen) {
         {"frame": 2, "type": "move", "x": 720, "y": 1280},
         {"frame": 3, "type": "up", "x": 720, "y": 1280},
         {"frame": 3, "type": "press", "key": "Escape"},
-        {"frame": 5, "type": "scroll", "dy": 2, "x": 0, "y": 0}
+        {"frame": 5, "type": "scroll", "dy": 2, "x": 0, "y": 0},
+        {"frame": 5, "type": "text", "text": "héllo"}
     ]})"));
     Frames(1);  // frame 0: nothing yet
     EXPECT_EQ(Input::touchCount(), 0);
@@ -138,6 +140,7 @@ TEST_F(InputScriptTest, PlaybackFeedsInputFrameByFrameScaledToTheScreen) {
     EXPECT_FALSE(InputPlayback::finished());
     Frames(1);
     EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 2}));
+    EXPECT_EQ(Input::inputString(), "héllo");
     EXPECT_TRUE(InputPlayback::finished());
     Frames(1);
     EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 0}));

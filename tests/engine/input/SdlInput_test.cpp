@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -121,6 +123,19 @@ TEST_F(SdlInputTest, KeysMapAndRepeatsAreIgnored) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(SdlInput::HandleEvent(quit));
+}
+
+TEST_F(SdlInputTest, TypedTextIsQueued) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "ab");
+    SdlInput::HandleEvent(e);
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "ç");
+    SdlInput::HandleEvent(e);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::inputString(), "abç");
+    Input::BeginFrame();
+    EXPECT_EQ(Input::inputString(), "");
 }
 
 TEST_F(SdlInputTest, TheWheelScrolls) {

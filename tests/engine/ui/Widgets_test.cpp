@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -215,6 +217,93 @@ TEST_F(WidgetsTest, EventTriggerEntriesCallByNameAndWithTheEventData) {
     Down({30, 40});
     EXPECT_EQ(EventSystem::current()->GetPointerEventData(0)->pointerDrag.get(), o);
     Up({30, 40});
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+using namespace sk::ui;
+
+class InputFieldTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        SceneObject* canvas = MakeCanvas();
+        SceneObject* o = MakeRect("Level", canvas->transform(), {0, 0, 300, 60})->sceneObject();
+        o->AddComponent<ui::Image>();
+        field_ = o->AddComponent<InputField>();
+        label_ = MakeRect("Text", o->transform(), {0, 0, 300, 60})->sceneObject()->AddComponent<Text>();
+        label_->raycastTarget = false;
+        hint_ = MakeRect("Placeholder", o->transform(), {0, 0, 300, 60})->sceneObject()->AddComponent<Text>();
+        hint_->raycastTarget = false;
+        field_->textComponent = label_;
+        field_->placeholder = hint_;
+        field_->onEndEdit.AddListener([this](std::string s) { ended_.push_back(s); });
+    }
+    void Type(const std::string& s) {
+        Input::QueueText(s);
+        Frames(1);
+    }
+    void Key(KeyCode k) {
+        Input::QueueKey(k, true);
+        Frames(1);
+        Input::QueueKey(k, false);
+        Frames(1);
+    }
+    InputField* field_ = nullptr;
+    Text* label_ = nullptr;
+    Text* hint_ = nullptr;
+    std::vector<std::string> ended_;
+};
+
+TEST_F(InputFieldTest, TapTypeAndReturnEndTheEdit) {
+    Type("ignored");
+    EXPECT_EQ(field_->text(), "") << "not focused yet";
+    Tap({100, 30});
+    EXPECT_TRUE(field_->isFocused());
+    Type("12");
+    Type("3x");
+    EXPECT_EQ(field_->text(), "123x");
+    EXPECT_EQ(label_->text, "123x");
+    EXPECT_FALSE(hint_->enabled()) << "the placeholder hides once there is text";
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field_->text(), "123");
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field_->isFocused());
+    EXPECT_EQ(ended_, (std::vector<std::string>{"123"}));
+    // Tapping elsewhere ends an edit too; Escape puts back what was there.
+    Tap({100, 30});
+    Type("4");
+    Key(KeyCode::Escape);
+    EXPECT_EQ(field_->text(), "123");
+    Tap({100, 30});
+    Type("5");
+    Tap({600, 600});
+    EXPECT_EQ(ended_, (std::vector<std::string>{"123", "123", "1235"}));
+}
+
+TEST_F(InputFieldTest, LimitsAndContentTypesFilterWhatIsTyped) {
+    field_->contentType = InputField::ContentType::IntegerNumber;
+    field_->characterLimit = 4;
+    Tap({100, 30});
+    Type("-1a2.3456");
+    EXPECT_EQ(field_->text(), "-123");
+    field_->contentType = InputField::ContentType::Password;
+    field_->characterLimit = 0;
+    field_->setText("名字ab");
+    EXPECT_EQ(field_->text(), "名字ab");
+    EXPECT_EQ(label_->text, "****");
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field_->text(), "名") << "Backspace removes whole characters";
+    field_->readOnly = true;
+    Tap({600, 600});
+    Tap({100, 30});
+    EXPECT_FALSE(field_->isFocused());
 }
 
 }  // namespace
