@@ -183,6 +183,14 @@ int AppRunner::Run(const RunOptions& options) {
         }
     }
 
+    if (options.autoplay) {
+        if (!autoplay) {
+            std::fprintf(stderr, "storyknots: this build has no autoplay\n");
+            return stop(2);
+        }
+        return stop(autoplay(options));
+    }
+
     std::string first = SceneManager::SceneNameAt(0);
     if (first.empty() || !SceneManager::LoadNow(first)) {
         std::fprintf(stderr, "storyknots: the first scene of the scene list could not be loaded\n");

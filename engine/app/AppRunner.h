@@ -18,6 +18,10 @@ public:
 
     static constexpr int kHeadlessDemoFrames = 600;
 
+    // What --autoplay runs once the platform is up (set by the game); its answer is the exit code.
+    // A plain pointer: set from a static registration, it must not wait for dynamic initialisation.
+    static inline int (*autoplay)(const RunOptions&) = nullptr;
+
 private:
     // The render system in a window or headless; false with what is missing in `why`.
     static bool StartDrawing(bool window, std::string& why);

@@ -72,6 +72,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.native.advertConsent = *c;
         } else if (a == "--check-content") {
             out.checkContent = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
         } else if (a == "--verbose") {
             out.verbose = true;
         } else if (a == "--help" || a == "-h") {
@@ -111,6 +113,8 @@ std::string RunOptions::HelpText() {
            "  --input FILE          play an input script (pointer and key events by frame; see README)\n"
            "  --consent ANSWER      the desktop device's advert-consent answer: yes, no, not-initialised\n"
            "  --check-content       load every scene, template and settings asset; list what does not resolve\n"
+           "  --autoplay            play the demo levels with their stored solution scripts and print what\n"
+           "                        happens (speech, choices, modes, results); exit code 1 when one goes wrong\n"
            "  --verbose             print the game's log lines even after the game switches its log off\n"
            "  --help                this text\n";
 }

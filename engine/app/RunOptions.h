@@ -21,6 +21,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> inputScript;  // --input FILE: played from the first frame
     bool checkContent = false;
+    bool autoplay = false;
     bool verbose = false;
     bool help = false;
     DesktopNativeSettings native;

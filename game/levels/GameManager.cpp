@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/data/GameData.h"
+#include "game/levels/LevelTrace.h"
 
 std::shared_ptr<sk::AsyncOperation> GameManager::SetConfigToLoadScene(std::shared_ptr<LevelConfig> config, bool isAsync) {
     if (!config) {
@@ -41,6 +42,8 @@ void GameManager::LevelStart() {
 }
 
 void GameManager::GameOver(bool win) {
+    if (LevelTrace::listening())
+        LevelTrace::Write("stage " + std::to_string(nowIndex_ + 1) + "/" + std::to_string(TotalIndex()) + (win ? " won" : " lost"));
     OnGameOver.Raise(win);
     if (win && nowIndex_ + 1 < TotalIndex()) {
         ++nowIndex_;
