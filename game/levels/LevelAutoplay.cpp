@@ -14,11 +14,13 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/LevelTrace.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPreloading.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
-// Frames a level scene may take to come up after it was asked for.
-constexpr int kLoadFrames = 30;
+// Frames a level scene may take to come up after it was asked for (the loading window waits 0.5 s).
+constexpr int kLoadFrames = 120;
 // Frames played after the level is decided, so that what it does at its end is seen too.
 constexpr int kAfterFrames = 30;
 }  // namespace
@@ -58,13 +60,17 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
         return r;
     };
 
-    GameManager::SetConfigToLoadScene(level, false);
-    GameManager* manager = nullptr;
-    for (int i = 0; i < kLoadFrames && !manager; ++i) {
-        sk::Engine::Frame(kFrame);
-        sk::Scene* active = sk::SceneManager::GetActiveScene();
-        if (active && active->name() == result.level) manager = GameManager::Instance();
-    }
+    // Through the loading window, as the menus open a level; straight to the scene without a UI root.
+    bool loaded = false;
+    sk::EventToken loading = sk::SceneManager::sceneLoaded.Add([&loaded, &result](sk::Scene* scene, sk::LoadSceneMode) {
+        if (scene && scene->name() == result.level) loaded = true;
+    });
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); }))
+        GameManager::SetConfigToLoadScene(level, false);
+    for (int i = 0; i < kLoadFrames && !loaded; ++i) sk::Engine::Frame(kFrame);
+    sk::SceneManager::sceneLoaded.Remove(loading);
+    GameManager* manager = loaded ? GameManager::Instance() : nullptr;
     if (!manager) {
         result.error = "the scene \"" + result.level + "\" did not come up with a level manager";
         return finish(result);
@@ -79,7 +85,8 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
             result.won = win;
         }
     });
-    manager->GameStart();
+    // The in-level window starts the level when there is one; until then this stands in for it.
+    if (!ui || !UIManager::Instance() || !UIManager::Instance()->FindOpenWindow(EUIName::GamePlay)) manager->GameStart();
     sk::InputPlayback::Start(std::move(*input));
     const int maxFrames = static_cast<int>(maxSeconds * 60.f);
     int after = 0;
