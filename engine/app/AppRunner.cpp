@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputPlayback.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
@@ -36,6 +37,7 @@ void AppRunner::InstallFrameHooks() {
     if (installed) return;
     installed = true;
     Engine::AddHook(Engine::Hook::Input, [] {
+        InputPlayback::Step();
         Input::BeginFrame();
         AudioMixer::Tick(Time::unscaledDeltaTime());
     });
@@ -147,6 +149,16 @@ int AppRunner::Run(const RunOptions& options) {
                      ec.message().c_str());
         Prefs::Close();
         return 2;
+    }
+
+    if (options.inputScript) {
+        std::string why;
+        auto script = InputScript::Load(*options.inputScript, why);
+        if (!script) {
+            std::fprintf(stderr, "storyknots: %s\n", why.c_str());
+            return 2;
+        }
+        InputPlayback::Start(std::move(*script));
     }
 
     NativePlatform::InstallDesktopDefaults(options.native);

@@ -59,6 +59,9 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
         } else if (a == "--assets") {
             if (!value(v)) return false;
             out.assets = v;
+        } else if (a == "--input") {
+            if (!value(v)) return false;
+            out.inputScript = v;
         } else if (a == "--consent") {
             if (!value(v)) return false;
             auto c = DesktopNativeSettings::ParseConsent(v);
@@ -105,6 +108,7 @@ std::string RunOptions::HelpText() {
            "                        Korean, Portuguese, ChineseSimplified, ChineseTraditional, ...)\n"
            "  --data-dir DIR        keep saved data and caches in DIR instead of the XDG folders\n"
            "  --assets DIR          read authored content from DIR\n"
+           "  --input FILE          play an input script (pointer and key events by frame; see README)\n"
            "  --consent ANSWER      the desktop device's advert-consent answer: yes, no, not-initialised\n"
            "  --check-content       load every scene, template and settings asset; list what does not resolve\n"
            "  --verbose             print the game's log lines even after the game switches its log off\n"

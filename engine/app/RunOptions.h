@@ -19,6 +19,7 @@ struct RunOptions {
     std::optional<LanguageId> language;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> inputScript;  // --input FILE: played from the first frame
     bool checkContent = false;
     bool verbose = false;
     bool help = false;

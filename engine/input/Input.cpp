@@ -11,7 +11,7 @@ namespace sk {
 namespace {
 
 struct PointerEvent {
-    enum class Kind { Finger, MouseButton, MouseMove } kind;
+    enum class Kind { Finger, MouseButton, MouseMove, Scroll } kind;
     int id;  // finger or button
     Input::PointerAction action;
     bool pressed;
@@ -32,12 +32,15 @@ struct PointerState {
     std::vector<Touch> touches;   // this frame's
     std::array<bool, 3> held{}, down{}, up{};
     Vector2 mouse;
+    Vector2 scroll;
 };
 
 std::mutex g_mutex;
 std::vector<std::pair<KeyCode, bool>> g_queue;
 std::vector<PointerEvent> g_pointerQueue;
 PointerState g_pointer;
+std::string g_textQueue;
+std::string g_text;
 
 void ApplyPointerEvents(std::vector<PointerEvent>& events) {
     auto& st = g_pointer;
@@ -50,7 +53,12 @@ void ApplyPointerEvents(std::vector<PointerEvent>& events) {
     }
     st.down = {};
     st.up = {};
+    st.scroll = {};
     for (auto& e : events) {
+        if (e.kind == PointerEvent::Kind::Scroll) {
+            st.scroll += e.position;
+            continue;
+        }
         if (e.kind == PointerEvent::Kind::MouseMove) {
             st.mouse = e.position;
             continue;
@@ -136,6 +144,8 @@ void Input::BeginFrame() {
     {
         std::lock_guard lock(g_mutex);
         pointer.swap(g_pointerQueue);
+        g_text.clear();
+        g_text.swap(g_textQueue);
     }
     ApplyPointerEvents(pointer);
     // A press and release inside one frame still count as both.
@@ -161,6 +171,13 @@ bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g_pointer.held[sta
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g_pointer.down[static_cast<std::size_t>(b)]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g_pointer.up[static_cast<std::size_t>(b)]; }
 Vector3 Input::mousePosition() { return {g_pointer.mouse.x, g_pointer.mouse.y, 0.f}; }
+Vector2 Input::mouseScrollDelta() { return g_pointer.scroll; }
+const std::string& Input::inputString() { return g_text; }
+
+void Input::QueueText(std::string_view utf8) {
+    std::lock_guard lock(g_mutex);
+    g_textQueue.append(utf8);
+}
 
 void Input::QueuePointer(int fingerId, PointerAction action, Vector2 p) {
     std::lock_guard lock(g_mutex);
@@ -181,11 +198,18 @@ void Input::QueueMouseMove(Vector2 p) {
     g_pointerQueue.push_back({PointerEvent::Kind::MouseMove, 0, PointerAction::Move, false, p});
 }
 
+void Input::QueueMouseScroll(Vector2 delta) {
+    std::lock_guard lock(g_mutex);
+    g_pointerQueue.push_back({PointerEvent::Kind::Scroll, 0, PointerAction::Move, false, delta});
+}
+
 void Input::Reset() {
     std::lock_guard lock(g_mutex);
     g_queue.clear();
     g_pointerQueue.clear();
     g_pointer = {};
+    g_textQueue.clear();
+    g_text.clear();
     for (std::size_t i = 0; i < static_cast<std::size_t>(KeyCode::Count); ++i) State(static_cast<KeyCode>(i)) = {};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +13,7 @@ enum class KeyCode : std::uint8_t {
     None, Escape, Menu, Return, Space, Backspace, Tab,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
     Count
 };
 
@@ -44,6 +47,10 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // Wheel movement this frame (y positive away from the user).
+    static Vector2 mouseScrollDelta();
+    // Text typed this frame (UTF-8), for input fields.
+    static const std::string& inputString();
 
     // From the window or an input script, at any time between frames.
     static void QueueKey(KeyCode key, bool pressed);
@@ -53,6 +60,8 @@ public:
     // Mouse buttons other than the primary one (1 right, 2 middle) and a bare mouse move.
     static void QueueMouseButton(int button, bool pressed, Vector2 screenPosition);
     static void QueueMouseMove(Vector2 screenPosition);
+    static void QueueMouseScroll(Vector2 delta);
+    static void QueueText(std::string_view utf8);
     // Frame loop: this frame's presses and releases take effect.
     static void BeginFrame();
     static void Reset();

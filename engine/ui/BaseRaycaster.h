@@ -18,6 +18,8 @@ public:
     // Higher draws later (in front); used to order results from different raycasters.
     virtual int sortOrderPriority() const { return -2147483647 - 1; }
     virtual int renderOrderPriority() const { return -2147483647 - 1; }
+    // Results of raycasters with the same root are ordered by their UI depth (nested canvases).
+    virtual const BaseRaycaster* rootRaycaster() const { return this; }
 
     static const std::vector<BaseRaycaster*>& all();
 

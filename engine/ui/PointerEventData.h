@@ -1,7 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace sk {
@@ -9,7 +12,7 @@ namespace sk {
 class Camera;
 
 // What the event system knows about one pointer (a finger, or the mouse) while it is handled.
-class PointerEventData {
+class PointerEventData : public BaseEventData {
 public:
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
@@ -24,7 +27,6 @@ public:
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;
-    bool used = false;
 
     Handle<SceneObject> pointerEnter;
     Handle<SceneObject> pointerPress;     // the object that took the press
@@ -33,11 +35,12 @@ public:
     Handle<SceneObject> pointerDrag;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
+    std::vector<Handle<SceneObject>> hovered;  // every object the pointer is inside of, deepest first
 
     Camera* enterEventCamera() const;
     Camera* pressEventCamera() const;
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.f; }
-    void Use() { used = true; }
+    bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.f; }
 };
 
 }  // namespace sk

@@ -1,0 +1,241 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+#include "engine/core/Screen.h"
+#include "engine/input/KeyNames.h"
+
+namespace sk {
+namespace {
+
+class EventReader {
+public:
+    EventReader(const Json& j, std::string& error) : j_(j), error_(error) {}
+
+    bool OnlyKeys(std::initializer_list<const char*> allowed) {
+        for (auto it = j_.begin(); it != j_.end(); ++it) {
+            bool known = it.key() == "frame" || it.key() == "type";
+            for (const char* k : allowed) known = known || it.key() == k;
+            if (!known) return Fail("unknown field \"" + it.key() + "\"");
+        }
+        return true;
+    }
+    bool Number(const char* key, float& out, bool required) {
+        if (!j_.contains(key)) return !required || Fail(std::string("needs \"") + key + "\" (a number)");
+        if (!j_[key].is_number()) return Fail(std::string("\"") + key + "\" must be a number");
+        out = j_[key].get<float>();
+        if (!std::isfinite(out)) return Fail(std::string("\"") + key + "\" must be finite");
+        return true;
+    }
+    bool Count(const char* key, int& out, int minimum) {
+        if (!j_.contains(key)) return true;
+        const Json& v = j_[key];
+        if (!v.is_number_integer() || v.get<long long>() < minimum || v.get<long long>() > 1000000)
+            return Fail(std::string("\"") + key + "\" must be a whole number of at least " + std::to_string(minimum));
+        out = static_cast<int>(v.get<long long>());
+        return true;
+    }
+    bool Point(const char* key, Vector2& out) {
+        if (!j_.contains(key)) return Fail(std::string("needs \"") + key + "\" ([x, y])");
+        const Json& v = j_[key];
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            return Fail(std::string("\"") + key + "\" must be [x, y]");
+        out = {v[0].get<float>(), v[1].get<float>()};
+        return std::isfinite(out.x) && std::isfinite(out.y) ? true : Fail(std::string("\"") + key + "\" must be finite");
+    }
+    bool Key(KeyCode& out) {
+        if (!j_.contains("key") || !j_["key"].is_string()) return Fail("needs \"key\" (a key name such as \"Escape\")");
+        auto k = ParseKeyCode(j_["key"].get<std::string>());
+        if (!k) return Fail("unknown key \"" + j_["key"].get<std::string>() + "\"");
+        out = *k;
+        return true;
+    }
+    bool Bool(const char* key, bool& out) {
+        if (!j_.contains(key)) return true;
+        if (!j_[key].is_boolean()) return Fail(std::string("\"") + key + "\" must be true or false");
+        out = j_[key].get<bool>();
+        return true;
+    }
+    bool Fail(const std::string& message) {
+        error_ = message;
+        return false;
+    }
+
+private:
+    const Json& j_;
+    std::string& error_;
+};
+
+bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string& error) {
+    using Event = InputScript::Event;
+    using Action = Input::PointerAction;
+    if (!j.is_object()) {
+        error = "an event is an object {\"frame\": N, \"type\": ...}";
+        return false;
+    }
+    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long long>() < 0 ||
+        j["frame"].get<long long>() > 100000000) {
+        error = "needs \"frame\" (a whole number, 0 or more)";
+        return false;
+    }
+    if (!j.contains("type") || !j["type"].is_string()) {
+        error = "needs \"type\" (down, move, up, cancel, tap, drag, key, press, scroll or text)";
+        return false;
+    }
+    const int frame = static_cast<int>(j["frame"].get<long long>());
+    const std::string type = j["type"].get<std::string>();
+    EventReader r(j, error);
+    Event e;
+    e.frame = frame;
+    auto pointer = [&](Action action, int at, Vector2 p, int finger) {
+        Event pe;
+        pe.frame = at;
+        pe.kind = Event::Kind::Pointer;
+        pe.action = action;
+        pe.finger = finger;
+        pe.position = p;
+        pe.hasPosition = true;
+        out.push_back(pe);
+    };
+
+    if (type == "down" || type == "move" || type == "up" || type == "cancel") {
+        Vector2 p;
+        int finger = 0;
+        if (!r.OnlyKeys({"x", "y", "finger"}) || !r.Number("x", p.x, true) || !r.Number("y", p.y, true) ||
+            !r.Count("finger", finger, 0))
+            return false;
+        Action a = type == "down" ? Action::Down : type == "move" ? Action::Move : type == "up" ? Action::Up : Action::Cancel;
+        pointer(a, frame, p, finger);
+    } else if (type == "tap") {
+        Vector2 p;
+        int finger = 0, held = 1;
+        if (!r.OnlyKeys({"x", "y", "finger", "frames"}) || !r.Number("x", p.x, true) || !r.Number("y", p.y, true) ||
+            !r.Count("finger", finger, 0) || !r.Count("frames", held, 1))
+            return false;
+        pointer(Action::Down, frame, p, finger);
+        pointer(Action::Up, frame + held, p, finger);
+    } else if (type == "drag") {
+        Vector2 from, to;
+        int finger = 0, steps = 10;
+        if (!r.OnlyKeys({"from", "to", "finger", "steps"}) || !r.Point("from", from) || !r.Point("to", to) ||
+            !r.Count("finger", finger, 0) || !r.Count("steps", steps, 1))
+            return false;
+        pointer(Action::Down, frame, from, finger);
+        for (int k = 1; k <= steps; ++k) {
+            float t = static_cast<float>(k) / static_cast<float>(steps);
+            pointer(Action::Move, frame + k, from + (to - from) * t, finger);
+        }
+        pointer(Action::Up, frame + steps + 1, to, finger);
+    } else if (type == "key") {
+        if (!r.OnlyKeys({"key", "pressed"}) || !r.Key(e.key) || !r.Bool("pressed", e.pressed)) return false;
+        e.kind = Event::Kind::Key;
+        out.push_back(e);
+    } else if (type == "press") {
+        int held = 1;
+        if (!r.OnlyKeys({"key", "frames"}) || !r.Key(e.key) || !r.Count("frames", held, 1)) return false;
+        e.kind = Event::Kind::Key;
+        e.pressed = true;
+        out.push_back(e);
+        e.frame = frame + held;
+        e.pressed = false;
+        out.push_back(e);
+    } else if (type == "scroll") {
+        if (!r.OnlyKeys({"dx", "dy", "x", "y"}) || !r.Number("dx", e.scroll.x, false) || !r.Number("dy", e.scroll.y, false))
+            return false;
+        if (!j.contains("dx") && !j.contains("dy")) return r.Fail("needs \"dx\" or \"dy\"");
+        if (j.contains("x") || j.contains("y")) {
+            if (!r.Number("x", e.position.x, true) || !r.Number("y", e.position.y, true)) return false;
+            e.hasPosition = true;
+        }
+        e.kind = Event::Kind::Scroll;
+        out.push_back(e);
+    } else if (type == "text") {
+        if (!r.OnlyKeys({"text"})) return false;
+        if (!j.contains("text") || !j["text"].is_string()) return r.Fail("needs \"text\" (the characters typed)");
+        e.kind = Event::Kind::Text;
+        e.text = j["text"].get<std::string>();
+        out.push_back(e);
+    } else {
+        error = "unknown type \"" + type + "\" (down, move, up, cancel, tap, drag, key, press, scroll or text)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const Json& script, std::string& error) {
+    if (!script.is_object() || !script.contains("events") || !script["events"].is_array()) {
+        error = "an input script is {\"events\": [...]}";
+        return std::nullopt;
+    }
+    InputScript s;
+    const Json& events = script["events"];
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::string why;
+        if (!ReadEvent(events[i], s.events_, why)) {
+            std::string type = events[i].is_object() && events[i].contains("type") && events[i]["type"].is_string()
+                                   ? " (\"" + events[i]["type"].get<std::string>() + "\")"
+                                   : "";
+            error = "events[" + std::to_string(i) + "]" + type + ": " + why;
+            return std::nullopt;
+        }
+    }
+    std::stable_sort(s.events_.begin(), s.events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return s;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    const std::string where = "input script " + file.string() + ": ";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = where + "cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Json j;
+    try {
+        j = Json::parse(text.str());
+    } catch (const std::exception& e) {
+        error = where + "not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+    std::string why;
+    auto s = Parse(j, why);
+    if (!s) error = where + why;
+    return s;
+}
+
+Vector2 InputScript::ToScreen(Vector2 p) {
+    return {p.x * static_cast<float>(Screen::width()) / static_cast<float>(Screen::kReferenceWidth),
+            p.y * static_cast<float>(Screen::height()) / static_cast<float>(Screen::kReferenceHeight)};
+}
+
+void InputScript::QueueFrame(int frame) const {
+    auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                  [](const Event& e, int f) { return e.frame < f; });
+    for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
+        switch (it->kind) {
+            case Event::Kind::Pointer:
+                Input::QueuePointer(it->finger, it->action, ToScreen(it->position));
+                break;
+            case Event::Kind::Key:
+                Input::QueueKey(it->key, it->pressed);
+                break;
+            case Event::Kind::Scroll:
+                if (it->hasPosition) Input::QueueMouseMove(ToScreen(it->position));
+                Input::QueueMouseScroll(it->scroll);
+                break;
+            case Event::Kind::Text:
+                Input::QueueText(it->text);
+                break;
+        }
+    }
+}
+
+}  // namespace sk

@@ -1,0 +1,144 @@
+#include "engine/input/SdlInput.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+
+namespace sk {
+namespace {
+
+std::map<SDL_FingerID, int>& Fingers() {
+    static std::map<SDL_FingerID, int> fingers;
+    return fingers;
+}
+bool g_mouseDown = false;
+
+// Window points to drawable pixels, y up. Without a window the two are taken to be the same.
+Vector2 FromWindow(Uint32 windowId, int x, int y) {
+    float sx = 1.f, sy = 1.f;
+    if (SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = static_cast<float>(Screen::width()) / static_cast<float>(ww);
+            sy = static_cast<float>(Screen::height()) / static_cast<float>(wh);
+        }
+    }
+    return {static_cast<float>(x) * sx, static_cast<float>(Screen::height()) - static_cast<float>(y) * sy};
+}
+
+Vector2 FromTouch(float x, float y) {
+    return {x * static_cast<float>(Screen::width()), (1.f - y) * static_cast<float>(Screen::height())};
+}
+
+int FreeFingerId() {
+    for (int id = g_mouseDown ? 1 : 0;; ++id) {
+        bool used = false;
+        for (auto& [sdl, ours] : Fingers()) used = used || ours == id;
+        if (!used) return id;
+    }
+}
+
+std::optional<KeyCode> MapKey(SDL_Keycode k) {
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return KeyCode::Menu;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        default: return std::nullopt;
+    }
+}
+
+int MouseButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+bool SdlInput::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // the touch itself is handled
+            int b = MouseButton(e.button.button);
+            if (b < 0) return true;
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            Vector2 p = FromWindow(e.button.windowID, e.button.x, e.button.y);
+            if (b == 0) {
+                if (down == g_mouseDown) return true;
+                g_mouseDown = down;
+            }
+            Input::QueueMouseButton(b, down, p);
+            return true;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            Vector2 p = FromWindow(e.motion.windowID, e.motion.x, e.motion.y);
+            if (g_mouseDown) Input::QueuePointer(0, Input::PointerAction::Move, p);
+            else Input::QueueMouseMove(p);
+            return true;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            float dx = static_cast<float>(e.wheel.x), dy = static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+            Input::QueueMouseScroll({dx, dy});
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;  // made from the mouse
+            auto& fingers = Fingers();
+            Vector2 p = FromTouch(e.tfinger.x, e.tfinger.y);
+            auto it = fingers.find(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                if (it == fingers.end()) it = fingers.emplace(e.tfinger.fingerId, FreeFingerId()).first;
+                Input::QueuePointer(it->second, Input::PointerAction::Down, p);
+            } else if (it != fingers.end()) {
+                bool up = e.type == SDL_FINGERUP;
+                Input::QueuePointer(it->second, up ? Input::PointerAction::Up : Input::PointerAction::Move, p);
+                if (up) fingers.erase(it);
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) return true;
+            if (auto k = MapKey(e.key.keysym.sym)) Input::QueueKey(*k, e.type == SDL_KEYDOWN);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void SdlInput::Reset() {
+    Fingers().clear();
+    g_mouseDown = false;
+}
+
+}  // namespace sk

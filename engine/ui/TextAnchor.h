@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sk::ui {
+
+// Where text sits in its rectangle, or where a layout group puts its children.
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+
+}  // namespace sk::ui

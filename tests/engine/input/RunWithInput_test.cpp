@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+};
+
+RunResult RunGame(const std::string& args) {
+    std::string cmd = std::string(SK_GAME_EXE) + " " + args + " 2>&1";
+    RunResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(RunWithInput, AScriptIsPlayedAndABadOneIsRefusedClearly) {
+    sk::test::TempDir dir;
+    std::ofstream(dir / "ok.json") << R"({"events": [{"frame": 2, "type": "tap", "x": 360, "y": 640},
+                                                     {"frame": 5, "type": "press", "key": "Alpha1"}]})";
+    std::ofstream(dir / "bad.json") << R"({"events": [{"frame": 2, "type": "tap", "x": 360}]})";
+    std::string data = " --data-dir " + (dir / "data").string();
+
+    RunResult ok = RunGame("--headless --frames 10 --input " + (dir / "ok.json").string() + data);
+    EXPECT_EQ(ok.code, 0) << ok.out;
+    EXPECT_NE(ok.out.find("ran 10 frames"), std::string::npos) << ok.out;
+
+    RunResult bad = RunGame("--headless --frames 10 --input " + (dir / "bad.json").string() + data);
+    EXPECT_EQ(bad.code, 2) << bad.out;
+    EXPECT_NE(bad.out.find("events[0] (\"tap\"): needs \"y\""), std::string::npos) << bad.out;
+    EXPECT_EQ(bad.out.find("ran "), std::string::npos) << bad.out;
+
+    RunResult missing = RunGame("--headless --input " + (dir / "nope.json").string() + data);
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.out.find("nope.json: cannot be read"), std::string::npos) << missing.out;
+
+    RunResult noValue = RunGame("--headless --input");
+    EXPECT_EQ(noValue.code, 2);
+    EXPECT_NE(noValue.out.find("--input needs a value"), std::string::npos) << noValue.out;
+}
+
+}  // namespace
