@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/TypeRegistry.h"
 #include "game/levels/GModeDragMove.h"
 #include "tests/game/levels/GModeDragWorld.h"
 
@@ -157,6 +158,40 @@ TEST_F(DragMove, StartDisabledIgnoresDragsUntilBegin) {
     Frames(120);
     EXPECT_TRUE(keys_.empty());
     EXPECT_NEAR(Pos(m).x, 0.f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// The level designer writes these names into scenes.
+TEST(DragModeFields, EveryAuthoredFieldIsRegisteredUnderItsName) {
+    struct Case {
+        const char* type;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"GModeDragAway", {"showTips", "m_DistanceAway", "LerpSpeed", "LockX", "LockY", "StartDisable", "defaultPos",
+                           "deltaDir", "worldPos", "b_IsDrag"}},
+        {"GModeDragMove", {"showTips", "m_TargetPosition", "m_DistanceClose", "LerpSpeed", "LockX", "LockY",
+                           "StartDisable", "defaultPos", "deltaDir", "worldPos", "b_IsDrag", "b_IsLerpTo"}},
+        {"DragPosition", {"target", "key"}},
+        {"GModeDragRotate", {"showTips", "m_TargetAngle", "m_AngleClose", "m_LerpSpeed", "b_IsDrag", "b_IsLerpTo",
+                             "startAngle"}},
+        {"GModeDragScale", {"showTips", "m_ScaleMultiply", "m_LerpSpeed", "m_ScaleMax", "m_ScaleMin", "m_BiggerScale",
+                            "m_BiggerKey", "m_SmallerScale", "m_SmallerKey", "b_IsDrag", "b_IsLerp", "m_DefaultScale"}},
+    };
+    for (const Case& c : cases) {
+        const TypeInfo* type = TypeRegistry::Find(c.type);
+        ASSERT_TRUE(type) << c.type;
+        std::vector<std::string> names;
+        for (auto [owner, field] : type->AllFields())
+            if (owner->name == c.type || owner->name == "GModeBase") names.push_back(field->name);
+        EXPECT_EQ(names, c.fields) << c.type;
+    }
+    EXPECT_TRUE(TypeRegistry::Find("GModeDragRotate")->FindMethod("DebugAngle"));
 }
 
 }  // namespace
