@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/SerializeContext.h"
 
@@ -122,6 +123,7 @@ public:
 
     template <typename M, typename C>
     TypeBuilder& Field(std::string name, M C::*member) {
+        CheckFieldName(name);
         FieldInfo f;
         f.name = name;
         f.read = [member](void* self, const Json& j, ReadContext& ctx) {
@@ -197,6 +199,11 @@ public:
     const TypeInfo& info() const { return info_; }
 
 private:
+    // "type", "id" and "enabled" are the keys of a component's own description in content.
+    void CheckFieldName(const std::string& name) const {
+        if (info_.kind == TypeKind::Component && (name == "type" || name == "id" || name == "enabled"))
+            Log::Error(info_.name + ": a field cannot be called \"" + name + "\" (content could not set it)");
+    }
     TypeInfo& info_;
 };
 

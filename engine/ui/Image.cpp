@@ -232,7 +232,7 @@ void Image::PopulateFilled(Mesh& mesh, const Rect& r, const Rect& uv) const {
 SK_REGISTER(Image) {
     RegisterComponent<Image, MaskableGraphic>("Image")
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component in content
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillCenter", &Image::fillCenter)
         .Field("fillMethod", &Image::fillMethod)

@@ -9,6 +9,10 @@
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
+#include "game/ui/UIManager.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/sound/Common.h"
 
 namespace {
@@ -28,6 +32,10 @@ void ApplicationScene::SuperOnAwake() {
     StartSequence(GetGDPRInfo());
     GameData::SetLogin();
     GameData::SetLaunchTimes();
+    if (!UIManager::Instance()) {
+        if (auto root = sk::Resources::Load<sk::ObjectTemplate>("UI/UIRoot")) root->Instantiate();
+        else sk::Log::Error("UI/UIRoot: the root of the user interface is missing");
+    }
 }
 
 void ApplicationScene::Initialize() {
@@ -35,6 +43,7 @@ void ApplicationScene::Initialize() {
     LanguageId device = sk::Application::systemLanguage();
     LanguageId language = device == LanguageId::ChineseSimplified || device == LanguageId::Chinese ? LanguageId::Chinese : device;
     if (SettingAsset* settings = SettingReader::SettingsAsset()) settings->Language = language;
+    sk::ui::Text::SetLanguage(language);
     Common::Reset(LowerCaseName(language));
     NQUtils::SetOrvexNativeAndroidVersion(2);
 }

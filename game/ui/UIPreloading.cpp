@@ -1,0 +1,58 @@
+#include "game/ui/UIPreloading.h"
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelSetting.h"
+#include "game/levels/GameManager.h"
+
+void UIPreloading::OpenLevel(std::shared_ptr<LevelConfig> nextConfig) {
+    loadConfig = std::move(nextConfig);
+    OnOpenEvent = [](std::shared_ptr<LevelConfig> config) {
+        if (!config) config = SavedCurrentLevel();
+        GameManager::SetConfigToLoadScene(config, false);
+    };
+}
+
+void UIPreloading::OpenMainScene() {
+    OnOpenEvent = [](std::shared_ptr<LevelConfig>) { sk::SceneManager::LoadScene("GameScene"); };
+}
+
+void UIPreloading::OpenRoomScene() {
+    OnOpenEvent = [](std::shared_ptr<LevelConfig>) { sk::SceneManager::LoadScene("HouseScene"); };
+}
+
+void UIPreloading::SetAlpha0() {
+    if (m_CanvasGroup) m_CanvasGroup->alpha = 0.f;
+}
+
+std::shared_ptr<LevelConfig> UIPreloading::SavedCurrentLevel() {
+    LevelSetting* table = LevelSetting::Instance();
+    if (!table || table->Levels().empty()) return nullptr;
+    auto levels = table->Levels();
+    const int count = static_cast<int>(levels.size());
+    // Lowered by hand: the save model's setter only ever raises the index.
+    if (GameData::GetLevelIndex() > count) {
+        sk::Prefs::SetInt(GameData::KEY_LEVEL_INDEX, count);
+        sk::Prefs::Save();
+    }
+    if (GameData::GetLevelLastPlay() >= count) GameData::SetLevelLastPlay(0);
+    int index = GameData::GetLevelIndex();
+    if (index < count) {
+        auto config = levels[static_cast<std::size_t>(index < 0 ? 0 : index)];
+        GameData::SetLevelLastPlay(config->Index);
+        return config;
+    }
+    int last = GameData::GetLevelLastPlay();
+    return levels[static_cast<std::size_t>(last < 0 ? 0 : last)];
+}
+
+void UIPreloading::Start() { StartSequence(Load()); }
+
+sk::Sequence UIPreloading::Load() {
+    co_await sk::WaitSeconds(kLoadDelay);
+    if (OnOpenEvent) OnOpenEvent(loadConfig);
+}
+
+SK_REGISTER(UIPreloading) { sk::RegisterComponent<UIPreloading, UIWindowBase>("UIPreloading"); }

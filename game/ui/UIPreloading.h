@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Sequence.h"
+#include "game/data/LevelConfig.h"
+#include "game/ui/UIWindowBase.h"
+
+// The loading window every scene change goes through: what it loads is set in its open event, and the
+// load starts half a second after it is first shown.
+class UIPreloading : public UIWindowBase {
+public:
+    std::shared_ptr<LevelConfig> loadConfig;
+    std::function<void(std::shared_ptr<LevelConfig>)> OnOpenEvent;
+    static constexpr float kLoadDelay = 0.5f;
+
+    void OpenLevel(std::shared_ptr<LevelConfig> nextConfig);
+    void OpenMainScene();
+    void OpenRoomScene();
+    void SetAlpha0();
+    void Start() override;
+
+    // The saved current level, with the stored indices repaired as they are read.
+    static std::shared_ptr<LevelConfig> SavedCurrentLevel();
+
+private:
+    sk::Sequence Load();
+};
