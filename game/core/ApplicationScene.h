@@ -21,5 +21,11 @@ public:
     static void ResetForTests() { s_gdprFinish = false; }
 
 private:
+    friend struct ApplicationSceneTestAccess;
     static inline bool s_gdprFinish = false;
+};
+
+// Lets tests end the start-up consent poll without running the start-up.
+struct ApplicationSceneTestAccess {
+    static void Finish() { ApplicationScene::s_gdprFinish = true; }
 };
