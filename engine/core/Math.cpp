@@ -22,6 +22,38 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    // From the relative turn's parts rather than acos of the dot: exact enough for tenths of a degree.
+    Quaternion r = a.inverse() * b;
+    double v = std::sqrt(double(r.x) * r.x + double(r.y) * r.y + double(r.z) * r.z);
+    return static_cast<float>(2.0 * std::atan2(v, std::fabs(double(r.w))) * (180.0 / 3.14159265358979323846));
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    double d = Dot(a, b);
+    double s = 1.0;
+    if (d < 0.0) {  // the other cover of b is the shorter way
+        d = -d;
+        s = -1.0;
+    }
+    double wa, wb;
+    if (d > 0.9995) {
+        wa = 1.0 - t;
+        wb = t;
+    } else {
+        double theta = std::acos(d);
+        double sinTheta = std::sin(theta);
+        wa = std::sin((1.0 - t) * theta) / sinTheta;
+        wb = std::sin(t * theta) / sinTheta;
+    }
+    wb *= s;
+    double x = wa * a.x + wb * b.x, y = wa * a.y + wb * b.y, z = wa * a.z + wb * b.z, w = wa * a.w + wb * b.w;
+    double n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n < 1e-12) return a;
+    return {float(x / n), float(y / n), float(z / n), float(w / n)};
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     Quaternion qx = AngleAxis(xDeg, {1, 0, 0});
     Quaternion qy = AngleAxis(yDeg, {0, 1, 0});

@@ -100,6 +100,11 @@ struct Quaternion {
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;
     Quaternion inverse() const { return {-x, -y, -z, w}; }
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Degrees of the smallest turn from a to b (both unit rotations).
+    static float Angle(Quaternion a, Quaternion b);
+    // The shortest-path spherical interpolation, t clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     constexpr bool operator==(const Quaternion&) const = default;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -210,33 +211,49 @@ void Canvas::Rebuild(bool forDrawing) {
         bool clipped = false;
         Rect clip;
         std::uint8_t stencil = 0;
-        Handle<GraphicRaycaster> raycaster;
+        GraphicRaycaster* raycaster = nullptr;  // valid while ordering: nothing runs in between
         Canvas* canvas = nullptr;  // the nearest canvas, nested ones included
     };
     auto visit = [&](auto& self, SceneObject* o, State st, bool isRoot) -> void {
-        if (!isRoot) {
-            if (!o->activeSelf()) return;
-            if (Canvas* nested = o->GetComponent<Canvas>()) {
-                if (!nested->enabled()) return;
-                if (nested->overrideSorting_) return;  // drawn by its own pass
-                st.canvas = nested;
-            }
+        if (!isRoot && !o->activeSelf()) return;
+        // One look at the object's components: each type's roles are known after its first visit.
+        Canvas* nested = nullptr;
+        GraphicRaycaster* raycaster = nullptr;
+        CanvasGroup* group = nullptr;
+        bool rectMask = false;
+        Graphic* g = nullptr;
+        Mask* mask = nullptr;
+        for (const auto& up : o->components()) {
+            Component* c = up.get();
+            if (!c) continue;
+            const std::uint32_t roles = RolesOf(*c);
+            if (!roles) continue;
+            if ((roles & kRoleCanvas) && !nested) nested = static_cast<Canvas*>(c);
+            if ((roles & kRoleGraphicRaycaster) && !raycaster && c->enabled()) raycaster = static_cast<GraphicRaycaster*>(c);
+            if ((roles & kRoleCanvasGroup) && !group && c->enabled()) group = static_cast<CanvasGroup*>(c);
+            if ((roles & kRoleRectMask2D) && c->enabled()) rectMask = true;
+            if ((roles & kRoleGraphic) && !g) g = static_cast<Graphic*>(c);
+            if ((roles & kRoleMask) && !mask && c->enabled()) mask = static_cast<Mask*>(c);
         }
-        if (auto* gr = EnabledOn<GraphicRaycaster>(o)) st.raycaster = gr;
-        if (auto* g = EnabledOn<CanvasGroup>(o)) st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
+        if (!isRoot && nested) {
+            if (!nested->enabled()) return;
+            if (nested->overrideSorting_) return;  // drawn by its own pass
+            st.canvas = nested;
+        }
+        if (raycaster) st.raycaster = raycaster;
+        if (group) st.alpha = group->ignoreParentGroups ? group->alpha : st.alpha * group->alpha;
         RectTransform* rt = RectTransform::Of(o);
-        if (forDrawing && rt && EnabledOn<RectMask2D>(o)) {
+        if (forDrawing && rt && rectMask) {
             Rect r = BoundsIn(toCanvas * st.world, rt->rect());
             st.clip = st.clipped ? Intersect(st.clip, r) : r;
             st.clipped = true;
         }
-        Graphic* g = o->GetComponent<Graphic>();
         if (g && !g->enabled()) g = nullptr;
-        Mask* mask = g ? EnabledOn<Mask>(o) : nullptr;
+        if (!g) mask = nullptr;
         if (g) {
             g->depth_ = depth;
             g->drawnBy_ = st.canvas;
-            graphics_.push_back({g, depth, st.raycaster});
+            graphics_.push_back({g, depth, Handle<GraphicRaycaster>(st.raycaster), st.world});
             ++depth;
             if (forDrawing && (!mask || mask->showMaskGraphic))
                 ops_.push_back({DrawOp::Kind::Draw, g, st.world, st.alpha, st.clipped, st.clip, st.stencil});
@@ -255,8 +272,7 @@ void Canvas::Rebuild(bool forDrawing) {
         }
         for (Transform* child : o->transform()->children()) {
             State cs = inner;
-            if (forDrawing)
-                cs.world = inner.world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+            cs.world = inner.world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
             self(self, child->sceneObject(), cs, false);
         }
         if (forDrawing && mask && inner.stencil != st.stencil)

@@ -64,6 +64,7 @@ public:
         Handle<Graphic> graphic;
         int depth = 0;
         Handle<GraphicRaycaster> raycaster;  // the nearest raycaster of a canvas above the graphic
+        Matrix4x4 world;                     // its local-to-world matrix when ordered
     };
     const std::vector<GraphicEntry>& orderedGraphics() const { return graphics_; }
 

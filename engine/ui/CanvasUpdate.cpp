@@ -7,7 +7,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 
 namespace sk::ui {
 
@@ -27,15 +26,11 @@ void CanvasUpdate::Perform(Stage stage) {
     }
     const bool drawing = stage != Stage::Input && RenderSystem::active();
     std::vector<Handle<Canvas>> canvases(Canvas::all().begin(), Canvas::all().end());
-    std::vector<Canvas*> roots;
     for (auto& h : canvases) {
         Canvas* c = h.get();
-        if (!c || !c->isRootCanvas()) continue;
-        roots.push_back(c);
-        if (c->renderMode != RenderMode::WorldSpace) c->UpdateRootTransform();
+        if (c && c->renderMode != RenderMode::WorldSpace && c->isRootCanvas()) c->UpdateRootTransform();
     }
-    for (Canvas* c : roots)
-        if (RectTransform* rt = c->rectTransform()) LayoutRebuilder::RebuildTree(rt);
+    LayoutRebuilder::RebuildAll();
     if (stage != Stage::Input) Guarded("canvas will render", nullptr, [] { Canvas::willRenderCanvases.Raise(); });
     for (auto& h : canvases) {
         Canvas* c = h.get();

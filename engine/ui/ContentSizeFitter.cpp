@@ -1,10 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sk::ui {
+
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(this); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
 
 void ContentSizeFitter::Fit(int axis) {
     auto* rt = dynamic_cast<RectTransform*>(transform());

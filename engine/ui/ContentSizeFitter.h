@@ -13,6 +13,8 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Fit(int axis);

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,13 @@ Canvas* Graphic::canvas() const {
         for (auto* c : t->sceneObject()->GetComponents<Canvas>())
             if (c->enabled()) return c;
     return nullptr;
+}
+
+void Graphic::Awake() {
+    // Without a rectangle there is nothing to draw or to hit: say so once, where it was made.
+    if (!rectTransform())
+        Log::Error("UI graphic on \"" + sceneObject()->name() +
+                   "\" needs a RectTransform (give the object \"transform\": {\"type\": \"RectTransform\"})");
 }
 
 Canvas* Graphic::cachedCanvas() const {

@@ -48,6 +48,8 @@ public:
     const Mesh& GetMesh(float pixelsPerUnit);
     virtual const Texture* mainTexture() const { return nullptr; }
 
+    void Awake() override;
+
 protected:
     // Default: the rectangle in `color`.
     virtual void OnPopulateMesh(Mesh& mesh);

@@ -65,7 +65,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             Graphic* g = e.graphic.get();
             if (!g || e.raycaster.get() != this || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
             RectTransform* rt = g->rectTransform();
-            if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, sp, cam)) continue;
+            if (!rt) continue;
+            Vector2 local;
+            Rect r = rt->rect();
+            if (!RectTransformUtility::ScreenPointToLocalPoint(e.world, sp, cam, local) || local.x < r.xMin() ||
+                local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax())
+                continue;
             if (!g->Raycast(sp, cam)) continue;
             hits.push_back({g, e.depth, c->sortingOrder()});
         }

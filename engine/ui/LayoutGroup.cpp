@@ -2,22 +2,28 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ComponentRoles.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sk::ui {
 
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+void LayoutGroup::OnEnable() { LayoutRebuilder::Register(this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
-        if (!rt || !rt->sceneObject()->activeInHierarchy()) continue;
+        SceneObject* o = t->sceneObject();
+        auto* rt = RectTransform::Of(o);
+        if (!rt || !o->activeSelf()) continue;  // the group itself is active
         bool ignored = false;
-        for (Component* c : rt->sceneObject()->GetComponents<Component>()) {
-            auto* ig = dynamic_cast<ILayoutIgnorer*>(c);
-            if (ig && c->enabled() && ig->ignoreLayout()) ignored = true;
-        }
+        for (const auto& up : o->components())
+            if (up && (RolesOf(*up) & kRoleLayoutIgnorer) && up->enabled() &&
+                dynamic_cast<ILayoutIgnorer*>(up.get())->ignoreLayout())
+                ignored = true;
         if (!ignored) rectChildren_.push_back(rt);
     }
 }

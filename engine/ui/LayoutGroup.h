@@ -29,6 +29,9 @@ public:
     RectTransform* rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMinSize(int axis) const { return axis == 0 ? totalMin_.x : totalMin_.y; }

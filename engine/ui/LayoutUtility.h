@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace sk::ui {
 
-class ILayoutElement;
 class RectTransform;
 
 // The sizes layout groups and size fitters work with, read from the enabled layout elements of an

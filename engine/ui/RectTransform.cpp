@@ -9,7 +9,6 @@
 namespace sk::ui {
 namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 SceneObject* RectTransform::CreateObject(const std::string& name, Transform* parent) {

@@ -19,6 +19,9 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector2& localPoint);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    // The same with the rect transform's local-to-world matrix already at hand.
+    static bool ScreenPointToLocalPoint(const Matrix4x4& localToWorld, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& localPoint);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
 };
 

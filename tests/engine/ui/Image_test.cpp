@@ -169,3 +169,19 @@ TEST_F(ImageTest, RawImageShowsItsWindowOfTheTexture) {
 
 }  // namespace
 }  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+TEST_F(ImageTest, AGraphicWithoutARectangleSaysSoAndDrawsNothing) {
+    SceneObject* plain = SceneObject::Create("Plain", nullptr);
+    plain->transform()->SetParent(canvas_->transform(), false);
+    auto* image = plain->AddComponent<ui::Image>();
+    EXPECT_EQ(log_.Count(LogKind::Error, {"\"Plain\" needs a RectTransform"}), 1) << log_.Dump();
+    EXPECT_TRUE(image->GetMesh(1.f).triangles.empty());
+    Canvas::ForceUpdateCanvases();
+    Tap({10, 10});
+}
+
+}  // namespace
+}  // namespace sk::test

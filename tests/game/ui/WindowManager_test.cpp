@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
