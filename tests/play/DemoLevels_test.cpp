@@ -48,6 +48,22 @@ const std::vector<Play>& Plays() {
           "  speech: Step by step, the kitten comes down.", "  stage 1/2 won", "  speech: The kitten is hungry now.",
           "  choice: \"What will Tom give it?\" offers Levels/Art/icon_fish Levels/Art/icon_chili", "  picked: 1",
           "  speech: Too hot! The kitten runs away.", "  stage 2/2 lost", "  level lost"}},
+        {"Level03_Door", "win", true, 0,
+         {"level Level03_Door (win script)", "  speech: Tom is locked out of his house.", "  speech: Where does the key go?",
+          "  mode begun: Key", "  mode ended: Key key \"open\"", "  speech: Click! The door swings open.",
+          "  stage 1/1 won", "  level won"}},
+        {"Level03_Door", "lose", false, 0,
+         {"level Level03_Door (lose script)", "  speech: Tom is locked out of his house.", "  speech: Where does the key go?",
+          "  mode begun: Key", "  mode ended: Key key \"lost\"", "  speech: Plop... the key fell into the drain.",
+          "  stage 1/1 lost", "  level lost"}},
+        {"Level04_Garden", "win", true, 0,
+         {"level Level04_Garden (win script)", "  speech: The flowers wait for the sun.",
+          "  speech: Move something out of the way!", "  mode begun: Cloud", "  mode begun: Beehive",
+          "  mode ended: Cloud key \"\"", "  speech: Sunshine! The flowers open up.", "  stage 1/1 won", "  level won"}},
+        {"Level04_Garden", "lose", false, 0,
+         {"level Level04_Garden (lose script)", "  speech: The flowers wait for the sun.",
+          "  speech: Move something out of the way!", "  mode begun: Cloud", "  mode begun: Beehive",
+          "  mode ended: Beehive key \"\"", "  speech: Buzz! The bees are angry.", "  stage 1/1 lost", "  level lost"}},
     };
     return plays;
 }

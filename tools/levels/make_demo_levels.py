@@ -203,6 +203,63 @@ LEVELS.append(Level(
     {"win": [0, 0], "lose": [0, 1]}, "sky_day"))
 
 
+def drag(frm, to, steps=24):
+    """A drag between two world points, as an input event (its frame is filled in later)."""
+    return {"type": "drag", "from": world_to_screen(*frm), "to": world_to_screen(*to), "steps": steps}
+
+
+# 3: a key to the door, or down the drain (drag onto spots).
+text("5301", "Tom is locked out of his house.", "汤姆被锁在门外了。", "湯姆被鎖在門外了。", "톰이 집 밖에 갇혔어요.",
+     "トムは家に入れない。", "Tom hat sich ausgesperrt.", "O Tom ficou trancado fora de casa.")
+text("5302", "Where does the key go?", "钥匙该放哪儿？", "鑰匙該放哪兒？", "열쇠는 어디로 갈까요?",
+     "かぎはどこへ？", "Wohin gehört der Schlüssel?", "Para onde vai a chave?")
+text("5303", "Click! The door swings open.", "咔嗒！门开了。", "咔嗒！門開了。", "찰칵! 문이 열려요.",
+     "カチッ！ドアがあいた。", "Klick! Die Tür schwingt auf.", "Clique! A porta se abre.")
+text("5304", "Plop... the key fell into the drain.", "扑通……钥匙掉进下水道了。", "撲通……鑰匙掉進下水道了。", "퐁... 열쇠가 하수구에 빠졌어요.",
+     "ポチャン…かぎが排水口に落ちた。", "Plopp... der Schlüssel fiel in den Gully.", "Plop... a chave caiu no bueiro.")
+KEY_REST, LOCK, DRAIN = (-2.0, -3.0), (1.7, 0.3), (-1.6, -5.4)
+LEVELS.append(Level(
+    "Level03_Door", 1, 40,
+    [sprite_object(100, "House", "house", (0.8, 0.4), 1, scale=1.6),
+     sprite_object(101, "Door", "lock_door", (0.8, 0.3), 2),
+     {"id": 102, "name": "LockSpot", "transform": {"position": [LOCK[0], LOCK[1], 0]}},
+     sprite_object(103, "Drain", "drain", DRAIN, 1),
+     sprite_object(104, "Tom", "boy", (-1.8, -0.6), 3),
+     sprite_object(105, "Key", "key", KEY_REST, 5, extra=[
+         {"type": "BoxCollider2D", "size": [1.4, 0.8]},
+         {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": False,
+          "m_TargetPosition": [{"target": {"ref": 102}, "key": "open"}, {"target": {"ref": 103}, "key": "lost"}]}])],
+    [[("say", "5301", True), ("say", "5302", True),
+      ("mode", "Key", [("open", [("say", "5303", True), ("win",)]), ("lost", [("say", "5304", True), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": drag(KEY_REST, LOCK)}],
+     "lose": [{"branch": 1, "gesture": drag(KEY_REST, DRAIN)}]}, "sky_dusk"))
+
+# 4: clear the sky for the flowers, but leave the bees alone (two modes, the first finished decides).
+text("5401", "The flowers wait for the sun.", "花儿在等太阳。", "花兒在等太陽。", "꽃들이 해를 기다려요.",
+     "花たちはお日さまを待っている。", "Die Blumen warten auf die Sonne.", "As flores esperam o sol.")
+text("5402", "Move something out of the way!", "把挡路的东西挪开！", "把擋路的東西挪開！", "방해되는 걸 치워 주세요!",
+     "じゃまなものをどかそう！", "Schieb etwas aus dem Weg!", "Tire algo do caminho!")
+text("5403", "Sunshine! The flowers open up.", "阳光来了！花儿都开了。", "陽光來了！花兒都開了。", "햇살이다! 꽃들이 피어나요.",
+     "お日さま！花がひらいた。", "Sonnenschein! Die Blumen gehen auf.", "Sol! As flores se abrem.")
+text("5404", "Buzz! The bees are angry.", "嗡嗡！蜜蜂生气了。", "嗡嗡！蜜蜂生氣了。", "윙윙! 벌들이 화났어요.",
+     "ブーン！ハチがおこった。", "Summ! Die Bienen sind wütend.", "Bzzz! As abelhas ficaram bravas.")
+CLOUD, HIVE = (0.6, 3.4), (-2.2, 0.8)
+LEVELS.append(Level(
+    "Level04_Garden", 1, 40,
+    [sprite_object(100, "Sun", "sun", CLOUD, 1),
+     sprite_object(101, "Flowers", "flowers", (0.4, -3.2), 2),
+     sprite_object(102, "Cloud", "cloud_grey", CLOUD, 3, extra=[
+         {"type": "BoxCollider2D", "size": [2.8, 1.2]},
+         {"id": 103, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}]),
+     sprite_object(104, "Beehive", "beehive", HIVE, 3, extra=[
+         {"type": "BoxCollider2D", "size": [1.4, 1.6]},
+         {"id": 105, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}])],
+    [[("say", "5401", True), ("say", "5402", True),
+      ("multi", [("Cloud", [("say", "5403", True), ("win",)]), ("Beehive", [("say", "5404", True), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": drag(CLOUD, (CLOUD[0] + 2.8, CLOUD[1]))}],
+     "lose": [{"branch": 1, "gesture": drag(HIVE, (HIVE[0], HIVE[1] - 2.8))}]}, "sky_day"))
+
+
 # ---------------------------------------------------------------------------------------------
 # Building scenes, trees and scripts from the descriptions.
 
@@ -324,7 +381,7 @@ def level_scene(level):
     ids = {}
     for obj in level.objects:
         objects.append(obj)
-        for c in obj["components"]:
+        for c in obj.get("components", []):
             if "id" in c:
                 ids[obj["name"]] = c["id"]
     stages = []
