@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/AppRunner.h"
+#include "engine/app/FrameCapture.h"
 #include "engine/app/RunOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,13 @@
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
+// Frames run since the autoplay began, and the screenshots asked for on the command line.
+int s_frames = 0;
+sk::FrameCapture* s_capture = nullptr;
+void Step() {
+    if (s_capture) s_capture->Arm(++s_frames);
+    sk::Engine::Frame(kFrame);
+}
 // Frames a level scene may take to come up after it was asked for (the loading window waits 0.5 s).
 constexpr int kLoadFrames = 120;
 // Frames played after the level is decided, so that what it does at its end is seen too.
@@ -68,7 +76,7 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
     UIManager* ui = UIManager::Instance();
     if (!ui || !ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); }))
         GameManager::SetConfigToLoadScene(level, false);
-    for (int i = 0; i < kLoadFrames && !loaded; ++i) sk::Engine::Frame(kFrame);
+    for (int i = 0; i < kLoadFrames && !loaded; ++i) Step();
     sk::SceneManager::sceneLoaded.Remove(loading);
     GameManager* manager = loaded ? GameManager::Instance() : nullptr;
     if (!manager) {
@@ -76,7 +84,7 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
         return finish(result);
     }
     // Its first-active step (which stops every tree) runs in the frame after the load.
-    sk::Engine::Frame(kFrame);
+    Step();
     sk::Handle<GameManager> watched(manager);
     sk::EventToken over = manager->OnGameOver.Add([&result, watched](bool win) {
         if (!watched || result.decided) return;
@@ -91,7 +99,7 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
     const int maxFrames = static_cast<int>(maxSeconds * 60.f);
     int after = 0;
     for (; result.frames < maxFrames && after < kAfterFrames; ++result.frames) {
-        sk::Engine::Frame(kFrame);
+        Step();
         if (result.decided) ++after;
     }
     if (watched) watched->OnGameOver.Remove(over);
@@ -115,7 +123,7 @@ std::vector<LevelAutoplay::Result> LevelAutoplay::PlayChapter(const Output& out)
     return results;
 }
 
-int LevelAutoplay::Run(const sk::RunOptions&) {
+int LevelAutoplay::Run(const sk::RunOptions& options) {
     auto print = [](const std::string& line) {
         std::fputs(line.c_str(), stdout);
         std::fputc('\n', stdout);
@@ -127,8 +135,16 @@ int LevelAutoplay::Run(const sk::RunOptions&) {
         std::fprintf(stderr, "storyknots: the first scene of the scene list could not be loaded\n");
         return 1;
     }
-    for (int i = 0; i < 10; ++i) sk::Engine::Frame(kFrame);
+    sk::FrameCapture capture(options);
+    s_capture = &capture;
+    s_frames = 0;
+    for (int i = 0; i < 10; ++i) Step();
     auto results = PlayChapter(print);
+    s_capture = nullptr;
+    if (capture.failed()) {
+        std::fprintf(stderr, "storyknots: %s\n", capture.error().c_str());
+        return 1;
+    }
     int good = 0;
     for (auto& r : results) good += r.asExpected() ? 1 : 0;
     print("autoplay: " + std::to_string(good) + " of " + std::to_string(results.size()) + " plays ended as their scripts say");

@@ -23,6 +23,8 @@ struct Play {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const Play& p, std::ostream* os) { *os << p.level << " " << p.script; }
+
 // What each demo level prints with each of its scripts, line for line.
 const std::vector<Play>& Plays() {
     static const std::vector<Play> plays = {

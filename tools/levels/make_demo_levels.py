@@ -83,7 +83,7 @@ ART = {
                '<rect x="25" y="82" width="70" height="110" rx="16" fill="#2a9d8f"/><rect x="32" y="192" width="20" height="46" fill="#3d405b"/>'
                '<rect x="68" y="192" width="20" height="46" fill="#3d405b"/>'),
     "house": svg(300, 300, '<path d="M10 130 L150 10 L290 130 Z" fill="#b5523b"/><rect x="35" y="130" width="230" height="170" fill="#f4e1c1"/>'
-                 '<rect x="120" y="180" width="70" height="120" fill="#8d5b3a"/><circle cx="175" cy="245" r="7" fill="#333"/>'),
+                 '<rect x="60" y="170" width="50" height="50" fill="#a8dadc" stroke="#8d5b3a" stroke-width="6"/>'),
     "oak": svg(360, 560, '<rect x="150" y="300" width="60" height="260" fill="#7a5230"/><circle cx="180" cy="200" r="170" fill="#4f7a3a"/>'
                '<circle cx="90" cy="250" r="90" fill="#5d8c45"/><circle cx="270" cy="250" r="90" fill="#5d8c45"/>'),
     "kitten": svg(120, 100, '<path d="M20 35 L30 5 L45 30 Z M75 30 L90 5 L100 35 Z" fill="#f4a261"/><ellipse cx="60" cy="60" rx="45" ry="38" fill="#f4a261"/>'
@@ -167,7 +167,7 @@ text("5105", "Sunglasses in a storm? Mia is soaked!", "暴雨里戴墨镜？米�
      "嵐にサングラス？ミアはずぶぬれ！", "Sonnenbrille im Sturm? Mia ist klatschnass!", "Óculos de sol na tempestade? Mia ficou encharcada!")
 LEVELS.append(Level(
     "Level01_Rain", 12, 20,
-    [sprite_object(100, "Cloud", "cloud_grey", (0, 3.2), 1), sprite_object(101, "Mia", "girl", (0, -2.0), 2)],
+    [sprite_object(100, "Cloud", "cloud_grey", (-1.4, 0.2), 1), sprite_object(101, "Mia", "girl", (0.6, -2.2), 2)],
     [[("say", "5101", True), ("say", "5102", True),
       ("choice", "5103", True, [("icon_umbrella", [("say", "5104", True), ("win",)]),
                                  ("icon_sunglasses", [("say", "5105", True), ("lose",)])])]],
@@ -192,7 +192,7 @@ text("5208", "Too hot! The kitten runs away.", "太辣了！小猫跑掉了。",
      "からい！子ねこはにげてしまった。", "Zu scharf! Das Kätzchen läuft weg.", "Que ardido! O gatinho foge.")
 LEVELS.append(Level(
     "Level02_Kitten", 12, 30,
-    [sprite_object(100, "Oak", "oak", (-0.8, 0.6), 1), sprite_object(101, "Kitten", "kitten", (-0.6, 2.2), 3),
+    [sprite_object(100, "Oak", "oak", (-0.9, -1.0), 1, scale=0.8), sprite_object(101, "Kitten", "kitten", (-0.7, 0.1), 3),
      sprite_object(102, "Tom", "boy", (1.8, -2.4), 2)],
     [[("say", "5201", True),
       ("choice", "5202", False, [("icon_ladder", [("say", "5203", True), ("win",)]),
@@ -217,11 +217,11 @@ text("5303", "Click! The door swings open.", "咔嗒！门开了。", "咔嗒！
      "カチッ！ドアがあいた。", "Klick! Die Tür schwingt auf.", "Clique! A porta se abre.")
 text("5304", "Plop... the key fell into the drain.", "扑通……钥匙掉进下水道了。", "撲通……鑰匙掉進下水道了。", "퐁... 열쇠가 하수구에 빠졌어요.",
      "ポチャン…かぎが排水口に落ちた。", "Plopp... der Schlüssel fiel in den Gully.", "Plop... a chave caiu no bueiro.")
-KEY_REST, LOCK, DRAIN = (-2.0, -3.0), (1.7, 0.3), (-1.6, -5.4)
+KEY_REST, LOCK, DRAIN = (-2.0, -3.2), (1.2, -1.5), (-1.6, -5.4)
 LEVELS.append(Level(
     "Level03_Door", 1, 40,
-    [sprite_object(100, "House", "house", (0.8, 0.4), 1, scale=1.6),
-     sprite_object(101, "Door", "lock_door", (0.8, 0.3), 2),
+    [sprite_object(100, "House", "house", (0.4, -0.6), 1, scale=1.4),
+     sprite_object(101, "Door", "lock_door", (0.8, -1.4), 2),
      {"id": 102, "name": "LockSpot", "transform": {"position": [LOCK[0], LOCK[1], 0]}},
      sprite_object(103, "Drain", "drain", DRAIN, 1),
      sprite_object(104, "Tom", "boy", (-1.8, -0.6), 3),
@@ -243,11 +243,11 @@ text("5403", "Sunshine! The flowers open up.", "阳光来了！花儿都开了�
      "お日さま！花がひらいた。", "Sonnenschein! Die Blumen gehen auf.", "Sol! As flores se abrem.")
 text("5404", "Buzz! The bees are angry.", "嗡嗡！蜜蜂生气了。", "嗡嗡！蜜蜂生氣了。", "윙윙! 벌들이 화났어요.",
      "ブーン！ハチがおこった。", "Summ! Die Bienen sind wütend.", "Bzzz! As abelhas ficaram bravas.")
-CLOUD, HIVE = (0.6, 3.4), (-2.2, 0.8)
+CLOUD, HIVE = (0.8, 0.0), (-2.2, -0.9)
 LEVELS.append(Level(
     "Level04_Garden", 1, 40,
     [sprite_object(100, "Sun", "sun", CLOUD, 1),
-     sprite_object(101, "Flowers", "flowers", (0.4, -3.2), 2),
+     sprite_object(101, "Flowers", "flowers", (0.4, -2.9), 2),
      sprite_object(102, "Cloud", "cloud_grey", CLOUD, 3, extra=[
          {"type": "BoxCollider2D", "size": [2.8, 1.2]},
          {"id": 103, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}]),

@@ -13,6 +13,10 @@ struct SelectCase {
     int output;
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) {
+    *os << "key \"" << c.key << "\" over " << c.choices.size() << " outputs";
+}
+
 class OutputSelection : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(OutputSelection, PicksTheOutputOfTheResultKey) {

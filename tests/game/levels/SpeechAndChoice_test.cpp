@@ -30,6 +30,8 @@ struct TypeCase {
     bool hiddenAfter;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << "delay " << c.delay; }
+
 class SpeechTiming : public SpeechAndChoice, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(SpeechTiming, TypesACharacterEveryTwentiethSecondThenWaitsItsDelay) {
