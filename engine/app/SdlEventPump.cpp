@@ -1,5 +1,7 @@
 #include "engine/app/SdlEventPump.h"
 
+#include "engine/input/SdlInput.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -145,6 +147,11 @@ bool SdlEventPump::Handle(const SDL_Event& e, const Geometry& g) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+        case SDL_TEXTINPUT:
+            // Scrolling and typing are the input layer's own translation.
+            SdlInput::HandleEvent(e);
+            break;
         default: break;
     }
     return true;

@@ -88,7 +88,7 @@ struct Sequence::Awaiter {
             caller = h;
             inner.h_.promise().parent = h;
             h.promise().child = inner.h_;
-            h.promise().wait = {SequenceWait::Kind::Child};
+            h.promise().wait = SequenceWait{SequenceWait::Kind::Child, 0.0, 0, {}};
             return inner.h_;
         }
         void await_resume() {

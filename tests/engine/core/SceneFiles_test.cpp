@@ -207,7 +207,8 @@ TEST_F(SceneFiles, SavedRecordsKeepFieldOrderAndReadTolerantly) {
     EXPECT_EQ(back.Key, 0);  // unreadable: default kept
     EXPECT_EQ(back.Name, "n");
     EXPECT_EQ(back.Counts, (std::vector<int>{1}));
-    Reward untouched{9};
+    Reward untouched;
+    untouched.Key = 9;
     EXPECT_FALSE(RecordFromJson("{not json", untouched));
     EXPECT_EQ(untouched.Key, 9);
 }
