@@ -96,7 +96,8 @@ void UIBranchChoice::CreatChoice(const std::string& dialog, bool isLeft,
     if (self->Root_DialogChoice) self->Root_DialogChoice->SetActive(true);
     if (self->Label_DialogChoice) self->Label_DialogChoice->text.clear();
     SetArrows(self->DialogChoiceArrow, isLeft);
-    self->StartSequence(self->ShowText(self->Label_DialogChoice, dialog, 0.f, nullptr));
+    if (self->choiceTyping_) self->StopSequence(self->choiceTyping_);
+    self->choiceTyping_ = self->StartSequence(self->ShowText(self->Label_DialogChoice, dialog, 0.f, nullptr));
 }
 
 void UIBranchChoice::AddButton(int index, const std::shared_ptr<sk::SpriteAsset>& icon) {

@@ -47,5 +47,6 @@ private:
     // Types `str` into `label`, then calls `onDone` (after `delay` seconds when positive).
     sk::Sequence ShowText(sk::Handle<sk::ui::Text> label, std::string str, float delay, std::function<void()> onDone);
 
+    sk::SequenceId choiceTyping_ = 0;
     static inline sk::Handle<UIBranchChoice> s_instance;
 };

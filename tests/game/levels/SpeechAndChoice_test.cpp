@@ -148,12 +148,18 @@ TEST_F(SpeechAndChoice, TwoButtonsPressedInOneFrameReportOnlyTheFirst) {
 
 TEST_F(SpeechAndChoice, ANewChoiceReplacesTheButtonsOfAnEarlierOne) {
     std::vector<std::string> picked;
-    UIBranchChoice::CreatChoice("", true, {Icon("icon_fish"), Icon("icon_chili")}, [&](int i) { picked.push_back("old " + std::to_string(i)); });
+    UIBranchChoice::CreatChoice("Fish or chili?", true, {Icon("icon_fish"), Icon("icon_chili")},
+                                [&](int i) { picked.push_back("old " + std::to_string(i)); });
+    Frames(3);
     auto old = UIBranchChoice::Instance()->List_Choice;
-    UIBranchChoice::CreatChoice("", true, {Icon("icon_drum")}, [&](int i) { picked.push_back("new " + std::to_string(i)); });
+    UIBranchChoice::CreatChoice("Drum?", true, {Icon("icon_drum")}, [&](int i) { picked.push_back("new " + std::to_string(i)); });
     EXPECT_EQ(UIBranchChoice::Instance()->List_Choice.size(), 1u);
+    ASSERT_TRUE(old[1]) << "still there until the end of the frame";
     old[1]->Press();
     EXPECT_TRUE(picked.empty()) << "an old button reports nothing";
+    Frames(30);
+    EXPECT_FALSE(old[0]);
+    EXPECT_EQ(UIBranchChoice::Instance()->Label_DialogChoice->text, "Drum?") << "only the new question is typed";
     UIBranchChoice::Instance()->List_Choice[0]->Press();
     EXPECT_EQ(picked, std::vector<std::string>{"new 0"});
 }
