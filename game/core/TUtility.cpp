@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "game/core/NQUtils.h"
@@ -115,6 +120,16 @@ bool TUtility::IsIphoneXSeries() {
     for (const char* m : kModels)
         if (type == m) return true;
     return false;
+}
+
+bool TUtility::CheckMouseOnPointUI(int mouseButton) {
+    if (!sk::Input::GetMouseButton(mouseButton)) return false;
+    sk::Camera* camera = sk::Camera::main();
+    if (!camera) return false;
+    sk::Vector3 mouse = sk::Input::mousePosition();
+    sk::RaycastHit hit;
+    if (!sk::Physics::Raycast(camera->ScreenPointToRay({mouse.x, mouse.y}), hit)) return false;
+    return hit.collider && hit.collider->sceneObject()->layer() == sk::LayerMask::NameToLayer("UI");
 }
 
 float MinMax::GetRandom() const { return sk::Random::Range(Min, Max); }

@@ -32,6 +32,8 @@ public:
     static AwardConfig* GetRandomAwardByMulti(const Awards& awards, const Awards& ignore);
 
     static bool IsIphoneXSeries();
+    // The button is held and a 3D ray from the main camera through the pointer hits an object on the "UI" layer.
+    static bool CheckMouseOnPointUI(int mouseButton);
 };
 
 // A range to draw a random value from.

@@ -59,3 +59,32 @@ TEST_F(Utility, WeightedDraws) {
 }
 
 }  // namespace
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+TEST_F(Utility, PointerOnUiNeedsTheButtonAndAUiObjectUnderIt) {
+    auto* cam = sk::SceneObject::Create("cam");
+    cam->SetTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    cam->AddComponent<sk::Camera>();
+    auto* panel = sk::SceneObject::Create("panel");
+    panel->AddComponent<sk::BoxCollider>()->size = {4, 4, 1};
+    sk::Input::QueuePointer(0, sk::Input::PointerAction::Down, {360, 640});
+    Frames(1);
+    EXPECT_FALSE(TUtility::CheckMouseOnPointUI(0));  // hit, but not on the UI layer
+    panel->SetLayer(sk::LayerMask::NameToLayer("UI"));
+    EXPECT_TRUE(TUtility::CheckMouseOnPointUI(0));
+    EXPECT_FALSE(TUtility::CheckMouseOnPointUI(1));  // that button is not held
+    sk::Input::QueuePointer(0, sk::Input::PointerAction::Up, {360, 640});
+    Frames(1);
+    EXPECT_FALSE(TUtility::CheckMouseOnPointUI(0));
+}
+
+}  // namespace
