@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/RunGame.h"
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -11,22 +13,8 @@
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(SK_GAME_EXE) + " " + args + " 2>&1";
-    RunResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using sk::test::RunGame;
+using sk::test::RunResult;
 
 TEST(RunWithInput, AScriptIsPlayedAndABadOneIsRefusedClearly) {
     sk::test::TempDir dir;
