@@ -102,6 +102,16 @@ ART = {
     "beehive": svg(160, 180, '<rect x="74" y="0" width="12" height="30" fill="#6d4c2f"/><g fill="#e9c46a" stroke="#a8741a" stroke-width="6">'
                    '<ellipse cx="80" cy="55" rx="50" ry="28"/><ellipse cx="80" cy="95" rx="66" ry="32"/><ellipse cx="80" cy="138" rx="56" ry="30"/></g>'
                    '<circle cx="80" cy="140" r="12" fill="#3b2a16"/>'),
+    "tap_blue": svg(160, 160, '<rect x="70" y="80" width="20" height="80" fill="#6c757d"/><circle cx="80" cy="80" r="30" fill="#495057"/>'
+                    '<rect x="6" y="68" width="148" height="24" rx="12" fill="#277da1"/><circle cx="80" cy="80" r="12" fill="#f1faee"/>'),
+    "tap_red": svg(160, 160, '<rect x="70" y="80" width="20" height="80" fill="#6c757d"/><circle cx="80" cy="80" r="30" fill="#495057"/>'
+                   '<rect x="6" y="68" width="148" height="24" rx="12" fill="#c1121f"/><circle cx="80" cy="80" r="12" fill="#f1faee"/>'),
+    "pipe": svg(560, 80, '<rect y="20" width="560" height="40" fill="#8d99ae"/><g fill="#6c757d"><rect x="130" y="8" width="24" height="64"/>'
+                '<rect x="406" y="8" width="24" height="64"/></g>'),
+    "pond": svg(600, 240, '<ellipse cx="300" cy="120" rx="296" ry="116" fill="#5fa8d3"/><path d="M90 110 Q130 96 170 110 M380 150 Q420 136 460 150" '
+                'stroke="#cae9ff" stroke-width="8" fill="none"/>'),
+    "boat": svg(200, 140, '<rect x="96" y="6" width="8" height="86" fill="#6d4c2f"/><path d="M104 10 L170 80 H104 Z" fill="#f1faee" stroke="#adb5bd" stroke-width="4"/>'
+                '<path d="M10 92 H190 L160 136 H40 Z" fill="#e76f51"/>'),
     # choice icons (128 x 128)
     "icon_umbrella": svg(128, 128, '<path d="M8 64 Q64 -8 120 64 Z" fill="#457b9d"/><path d="M64 60 V108 Q64 122 50 118" stroke="#1d3557" stroke-width="8" fill="none"/>'),
     "icon_sunglasses": svg(128, 128, '<g fill="#1d1d1d"><rect x="8" y="44" width="48" height="36" rx="14"/><rect x="72" y="44" width="48" height="36" rx="14"/></g>'
@@ -260,6 +270,78 @@ LEVELS.append(Level(
      "lose": [{"branch": 1, "gesture": drag(HIVE, (HIVE[0], HIVE[1] - 2.8))}]}, "sky_day"))
 
 
+def arc(center, radius, start, end, steps=60):
+    """A one-finger drag around a world point from angle `start` to `end` (degrees), one move a frame."""
+    import math
+
+    def at(deg):
+        r = math.radians(deg)
+        return world_to_screen(center[0] + radius * math.cos(r), center[1] + radius * math.sin(r))
+
+    events = [{"at": 0, "type": "down", "x": at(start)[0], "y": at(start)[1]}]
+    for i in range(1, steps + 1):
+        p = at(start + (end - start) * i / steps)
+        events.append({"at": i, "type": "move", "x": p[0], "y": p[1]})
+    events.append({"at": steps + 1, "type": "up", "x": events[-1]["x"], "y": events[-1]["y"]})
+    return events
+
+
+def pinch(center, spread_from, spread_to, steps=30):
+    """Fingers 0 and 1 moving apart (or together) sideways about a world point; spreads in world units."""
+    left = lambda s: (center[0] - s / 2, center[1])
+    right = lambda s: (center[0] + s / 2, center[1])
+    return [dict(drag(left(spread_from), left(spread_to), steps), at=0, finger=0),
+            dict(drag(right(spread_from), right(spread_to), steps), at=0, finger=1)]
+
+
+# 5: two taps on the garden pipe; the blue one waters the flowers, the red one is hot (rotate).
+text("5501", "The flowers droop in the heat.", "花儿热得垂下了头。", "花兒熱得垂下了頭。", "꽃들이 더위에 시들었어요.",
+     "花たちが暑さでしおれている。", "Die Blumen lassen in der Hitze die Köpfe hängen.", "As flores murcham no calor.")
+text("5502", "Turn a tap to give them water!", "拧开一个水龙头给它们浇水！", "擰開一個水龍頭給它們澆水！", "수도꼭지를 돌려 물을 주세요!",
+     "じゃぐちをひねって水をあげよう！", "Dreh einen Hahn auf und gib ihnen Wasser!", "Gire uma torneira para regá-las!")
+text("5503", "Cool water! The flowers stand tall.", "清凉的水！花儿挺起来了。", "清涼的水！花兒挺起來了。", "시원한 물! 꽃들이 고개를 들어요.",
+     "つめたい水！花がしゃんとした。", "Kühles Wasser! Die Blumen richten sich auf.", "Água fresquinha! As flores se erguem.")
+text("5504", "Hot steam! The flowers wilt away.", "热腾腾的蒸汽！花儿全蔫了。", "熱騰騰的蒸汽！花兒全蔫了。", "뜨거운 김! 꽃들이 완전히 시들었어요.",
+     "あつい湯気！花はしおれてしまった。", "Heißer Dampf! Die Blumen welken.", "Vapor quente! As flores murcharam.")
+BLUE_TAP, RED_TAP = (-1.4, -0.4), (1.4, -0.4)
+LEVELS.append(Level(
+    "Level05_Taps", 1, 40,
+    [sprite_object(100, "Pipe", "pipe", (0.0, -0.4), 1),
+     sprite_object(101, "Flowers", "flowers", (0.0, -2.9), 2),
+     sprite_object(102, "BlueTap", "tap_blue", BLUE_TAP, 3, extra=[
+         {"type": "BoxCollider2D", "size": [1.6, 1.6]},
+         {"id": 103, "type": "GModeDragRotate", "m_TargetAngle": -90, "showTips": False}]),
+     sprite_object(104, "RedTap", "tap_red", RED_TAP, 3, extra=[
+         {"type": "BoxCollider2D", "size": [1.6, 1.6]},
+         {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": 90, "showTips": False}])],
+    [[("say", "5501", True), ("say", "5502", True),
+      ("multi", [("BlueTap", [("say", "5503", True), ("win",)]), ("RedTap", [("say", "5504", False), ("lose",)])])]],
+    # Turned a little past the mark: the tap snaps in as the finger passes it, wherever the drag began.
+    {"win": [{"branch": 0, "gesture": arc(BLUE_TAP, 0.7, 0, -110)}],
+     "lose": [{"branch": 1, "gesture": arc(RED_TAP, 0.7, 0, 110)}]}, "sky_day"))
+
+# 6: a toy boat on the pond: pinch it big enough for Tom, not small enough to lose (scale).
+text("5601", "Tom wants to sail across the pond.", "汤姆想划船过池塘。", "湯姆想划船過池塘。", "톰은 연못을 건너고 싶어요.",
+     "トムは池をわたりたい。", "Tom will über den Teich segeln.", "O Tom quer atravessar o lago.")
+text("5602", "But the boat is only a toy. Pinch it!", "可这条船只是个玩具。捏一捏它！", "可這條船只是個玩具。捏一捏它！", "그런데 배가 장난감이에요. 손가락으로 조절해요!",
+     "でも船はおもちゃだ。指でつまんで！", "Aber das Boot ist nur ein Spielzeug. Zieh es auf!", "Mas o barco é de brinquedo. Use os dedos!")
+text("5603", "Now it fits! Tom sails away.", "现在坐得下了！汤姆出发啦。", "現在坐得下了！湯姆出發啦。", "이제 딱 맞아요! 톰이 떠나요.",
+     "これでのれる！トムは出発した。", "Jetzt passt es! Tom segelt los.", "Agora cabe! O Tom sai navegando.")
+text("5604", "Oops, the boat shrank to a speck.", "哎呀，小船缩成了一个小点。", "哎呀，小船縮成了一個小點。", "앗, 배가 점만큼 작아졌어요.",
+     "あれれ、船が点みたいに小さくなった。", "Hoppla, das Boot ist winzig geworden.", "Ops, o barco virou um pontinho.")
+BOAT = (0.4, -1.6)
+LEVELS.append(Level(
+    "Level06_Boat", 1, 40,
+    [sprite_object(100, "Pond", "pond", (0.0, -1.8), 1),
+     sprite_object(101, "Tom", "boy", (-2.2, -0.9), 2),
+     sprite_object(102, "Boat", "boat", BOAT, 3, extra=[
+         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": False}])],
+    [[("say", "5601", True), ("say", "5602", True),
+      ("mode", "Boat", [("bigger", [("say", "5603", True), ("win",)]), ("smaller", [("say", "5604", True), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": pinch(BOAT, 1.0, 5.0)}],
+     "lose": [{"branch": 1, "gesture": pinch(BOAT, 5.6, 0.4)}]}, "sky_day"))
+
+
 # ---------------------------------------------------------------------------------------------
 # Building scenes, trees and scripts from the descriptions.
 
@@ -353,8 +435,18 @@ def script_events(level, picks):
                 pick = picks.pop(0)
                 frame += MARGIN
                 gesture = pick["gesture"]
-                events.append(dict(gesture, frame=frame))
-                frame += gesture.get("steps", 10) + 90
+                if isinstance(gesture, dict):
+                    events.append(dict(gesture, frame=frame))
+                    frame += gesture.get("steps", 10) + 90
+                else:
+                    # Several events, each `at` frames into the gesture.
+                    last = 0
+                    for e in gesture:
+                        e = dict(e)
+                        at = e.pop("at")
+                        events.append(dict(e, frame=frame + at))
+                        last = max(last, at + e.get("steps", 0) + 1)
+                    frame += last + 90
                 branches = step[2] if kind == "mode" else step[1]
                 walk(branches[pick["branch"]][1])
                 return True
