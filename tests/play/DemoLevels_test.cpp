@@ -66,6 +66,24 @@ const std::vector<Play>& Plays() {
          {"level Level04_Garden (lose script)", "  speech: The flowers wait for the sun.",
           "  speech: Move something out of the way!", "  mode begun: Cloud", "  mode begun: Beehive",
           "  mode ended: Beehive key \"\"", "  speech: Buzz! The bees are angry.", "  stage 1/1 lost", "  level lost"}},
+        {"Level05_Taps", "win", true, 0,
+         {"level Level05_Taps (win script)", "  speech: The flowers droop in the heat.",
+          "  speech: Turn a tap to give them water!", "  mode begun: BlueTap", "  mode begun: RedTap",
+          "  mode ended: BlueTap key \"\"", "  speech: Cool water! The flowers stand tall.", "  stage 1/1 won",
+          "  level won"}},
+        {"Level05_Taps", "lose", false, 0,
+         {"level Level05_Taps (lose script)", "  speech: The flowers droop in the heat.",
+          "  speech: Turn a tap to give them water!", "  mode begun: BlueTap", "  mode begun: RedTap",
+          "  mode ended: RedTap key \"\"", "  speech: Hot steam! The flowers wilt away.", "  stage 1/1 lost",
+          "  level lost"}},
+        {"Level06_Boat", "win", true, 0,
+         {"level Level06_Boat (win script)", "  speech: Tom wants to sail across the pond.",
+          "  speech: But the boat is only a toy. Pinch it!", "  mode begun: Boat", "  mode ended: Boat key \"bigger\"",
+          "  speech: Now it fits! Tom sails away.", "  stage 1/1 won", "  level won"}},
+        {"Level06_Boat", "lose", false, 0,
+         {"level Level06_Boat (lose script)", "  speech: Tom wants to sail across the pond.",
+          "  speech: But the boat is only a toy. Pinch it!", "  mode begun: Boat", "  mode ended: Boat key \"smaller\"",
+          "  speech: Oops, the boat shrank to a speck.", "  stage 1/1 lost", "  level lost"}},
     };
     return plays;
 }
@@ -137,7 +155,7 @@ TEST_F(DemoLevels, EveryLevelOfTheFirstChapterHasItsScriptsAndIsPlayedHere) {
     ASSERT_TRUE(table);
     ASSERT_FALSE(table->Chapters.empty());
     const auto& levels = table->Chapters.front()->Levels;
-    EXPECT_GE(levels.size(), 4u);
+    EXPECT_GE(levels.size(), 6u);
     for (auto& l : levels) {
         ASSERT_TRUE(l);
         EXPECT_TRUE(std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win"))) << l->SceneName();
