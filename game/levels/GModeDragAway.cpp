@@ -8,25 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/TUtility.h"
+#include "game/levels/DragPointer.h"
 #include "game/sound/Common.h"
-
-namespace {
-
-float PlanarDistance(sk::Vector3 a, sk::Vector3 b) { return sk::Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
-
-// Without a main camera there is no world point under the finger.
-bool PointerWorld(const sk::PointerEventData& e, sk::Vector3& out) {
-    sk::Camera* camera = sk::Camera::main();
-    if (!camera) return false;
-    out = camera->ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
-    return true;
-}
-
-}  // namespace
 
 bool GModeDragAway::IsFinish() const {
     if (b_IsDrag || !defaultPos) return false;
-    return PlanarDistance(transform()->position(), *defaultPos) >= m_DistanceAway;
+    return DragPointer::PlanarDistance(transform()->position(), *defaultPos) >= m_DistanceAway;
 }
 
 void GModeDragAway::Awake() {
@@ -42,17 +29,16 @@ void GModeDragAway::Update() {
 
 void GModeDragAway::OnBeginDrag(sk::PointerEventData& e) {
     sk::Vector3 world;
-    if (!PointerWorld(e, world)) return;
+    if (!DragPointer::WorldPoint(e, world)) return;
     b_IsDrag = true;
     worldPos = world;
     deltaDir = transform()->position() - worldPos;
-    Common::PlaySoundEffect("Common:button2");
-    TUtility::Vibrate(1);
+    DragPointer::Grabbed();
 }
 
 void GModeDragAway::OnDrag(sk::PointerEventData& e) {
     if (!b_IsDrag) return;
-    if (!PointerWorld(e, worldPos)) return;
+    if (!DragPointer::WorldPoint(e, worldPos)) return;
     UpdatePosition(worldPos + deltaDir);
 }
 

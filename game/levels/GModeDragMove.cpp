@@ -8,20 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/TUtility.h"
+#include "game/levels/DragPointer.h"
 #include "game/sound/Common.h"
 
 namespace {
 
 constexpr float kSettleDistance = 0.1f;
-
-float PlanarDistance(sk::Vector3 a, sk::Vector3 b) { return sk::Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
-
-bool PointerWorld(const sk::PointerEventData& e, sk::Vector3& out) {
-    sk::Camera* camera = sk::Camera::main();
-    if (!camera) return false;
-    out = camera->ScreenToWorldPoint({e.position.x, e.position.y, 0.f});
-    return true;
-}
 
 }  // namespace
 
@@ -36,7 +28,7 @@ bool GModeDragMove::IsFinish() const {
     const DragPosition* spot = selectTaget();
     if (!spot) return false;
     // Measured to where the locks let the piece go: a spot off a locked axis is still reachable.
-    return PlanarDistance(transform()->position(), Locked(spot->target->position())) < kSettleDistance;
+    return DragPointer::PlanarDistance(transform()->position(), Locked(spot->target->position())) < kSettleDistance;
 }
 
 void GModeDragMove::Begin(FinishCallback onFinish) {
@@ -59,7 +51,7 @@ void GModeDragMove::Update() {
         const sk::Vector3 pos = self->position();
         for (std::size_t i = 0; i < m_TargetPosition.size(); ++i) {
             const DragPosition& spot = m_TargetPosition[i];
-            if (spot.target && PlanarDistance(pos, spot.target->position()) <= m_DistanceClose) {
+            if (spot.target && DragPointer::PlanarDistance(pos, spot.target->position()) <= m_DistanceClose) {
                 selected_ = static_cast<int>(i);
                 break;
             }
@@ -78,24 +70,23 @@ void GModeDragMove::Update() {
     }
     if (b_IsDrag) return;
     if (const DragPosition* spot = selectTaget();
-        spot && PlanarDistance(self->position(), spot->target->position()) <= m_DistanceClose)
+        spot && DragPointer::PlanarDistance(self->position(), spot->target->position()) <= m_DistanceClose)
         return;
     UpdatePosition(sk::Vector3::Lerp(self->position(), defaultPos, t));
 }
 
 void GModeDragMove::OnBeginDrag(sk::PointerEventData& e) {
     sk::Vector3 world;
-    if (!PointerWorld(e, world)) return;
+    if (!DragPointer::WorldPoint(e, world)) return;
     b_IsDrag = true;
     worldPos = world;
     deltaDir = transform()->position() - worldPos;
-    Common::PlaySoundEffect("Common:button2");
-    TUtility::Vibrate(1);
+    DragPointer::Grabbed();
 }
 
 void GModeDragMove::OnDrag(sk::PointerEventData& e) {
     if (!b_IsDrag) return;
-    if (!PointerWorld(e, worldPos)) return;
+    if (!DragPointer::WorldPoint(e, worldPos)) return;
     UpdatePosition(worldPos + deltaDir);
 }
 
