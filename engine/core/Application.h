@@ -7,6 +7,8 @@
 
 namespace sk {
 
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 // What the game asks of the device and the process: language, folders, quitting, focus.
 class Application {
 public:
@@ -41,7 +43,12 @@ public:
     static inline Event<bool> pauseChanged;
     static void SetFocused(bool focused) { focused_ = focused; }
 
+    // A desktop is taken to be online; tests and the stand-ins may say otherwise.
+    static NetworkReachability internetReachability() { return reachability_; }
+    static void SetInternetReachability(NetworkReachability r) { reachability_ = r; }
+
 private:
+    static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline bool quitRequested_ = false;
     static inline bool focused_ = true;
 };

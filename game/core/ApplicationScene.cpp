@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "game/core/NQUtils.h"
+#include "game/services/AdsManager.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
 #include "game/ui/UIManager.h"
@@ -46,6 +47,7 @@ void ApplicationScene::Initialize() {
     sk::ui::Text::SetLanguage(language);
     Common::Reset(LowerCaseName(language));
     NQUtils::SetOrvexNativeAndroidVersion(2);
+    AdsManager::Init();
 }
 
 sk::Sequence ApplicationScene::GetGDPRInfo() {

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/data/GameData.h"
 #include "game/levels/LevelTrace.h"
+#include "game/services/AdsManager.h"
 
 std::shared_ptr<sk::AsyncOperation> GameManager::SetConfigToLoadScene(std::shared_ptr<LevelConfig> config, bool isAsync) {
     if (!config) {
@@ -21,6 +22,7 @@ std::shared_ptr<sk::AsyncOperation> GameManager::SetConfigToLoadScene(std::share
 void GameManager::SuperAwake() {
     PBase::SuperAwake();
     s_instance = this;
+    AdsManager::ShowBanner();
 }
 
 void GameManager::SuperStart() {

@@ -12,6 +12,7 @@
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
+#include "game/services/AdsManager.h"
 #include "game/sound/Common.h"
 #include "game/sound/NQSound2D.h"
 #include "game/sound/Voice.h"
@@ -28,6 +29,7 @@ void ResetGameStatics() {
     Common::ResetForTests();
     Voice::ResetForTests();
     Handheld::ResetForTests();
+    AdsManager::ResetForTests();
     GameData::OnCoinUpdate.Clear();
     GameData::OnDiamondUpdate.Clear();
     NQApplication::onApplicationDidEnterBackground.Clear();

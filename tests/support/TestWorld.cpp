@@ -19,6 +19,7 @@ void TestWorld::SetUp() {
     Application::SetAssetsPath(assets_.path());
     Application::SetDataDir(data_.path());
     Application::ResetQuit();
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     std::filesystem::create_directories(assets_ / "Scenes");
     std::filesystem::create_directories(assets_ / "Resources");
     SceneManager::ReloadSceneList();
