@@ -25,4 +25,12 @@ float Random::value() {
     return static_cast<float>(Engine()() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
+Vector2 Random::insideUnitCircle() {
+    // Rejection keeps the spread uniform and uses a fixed, repeatable number of draws per point on average.
+    for (;;) {
+        Vector2 p{Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (p.x * p.x + p.y * p.y <= 1.f) return p;
+    }
+}
+
 }  // namespace sk

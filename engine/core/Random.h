@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/Math.h"
+
 namespace sk {
 
 // The engine's random generator: one shared stream, seedable so runs can be repeated.
@@ -14,6 +16,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // Real number in [0, 1].
     static float value();
+    // A point inside the circle of radius 1 (uniform over its area).
+    static Vector2 insideUnitCircle();
 
 private:
     static std::mt19937& Engine();

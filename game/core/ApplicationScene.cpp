@@ -10,6 +10,8 @@
 #include "game/services/AdsManager.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
+#include "game/data/LevelDataManager.h"
+#include "game/data/LevelSetting.h"
 #include "game/ui/UIManager.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
@@ -46,8 +48,23 @@ void ApplicationScene::Initialize() {
     if (SettingAsset* settings = SettingReader::SettingsAsset()) settings->Language = language;
     sk::ui::Text::SetLanguage(language);
     Common::Reset(LowerCaseName(language));
+    // There is no remote configuration yet, so it is never ready at start.
+    sk::Log::Info("Remote Config Not Inited. Delay Init.");
+    Invoke("InitRemoteAB", kRemoteConfigDelay);
     NQUtils::SetOrvexNativeAndroidVersion(2);
     AdsManager::Init();
+}
+
+void ApplicationScene::InitRemoteAB() {
+    // The remote A/B values join here with the remote configuration.
+    InitGameComponent();
+}
+
+void ApplicationScene::InitGameComponent() {
+    // The meta-game managers join this list as they are built.
+    sceneObject()->AddComponent<LevelDataManager>();
+    LevelSetting* table = LevelSetting::Instance();
+    if (table && GameData::GetLevelIndex() < static_cast<int>(table->Levels().size())) GameData::SetLevelClearTimes(true);
 }
 
 sk::Sequence ApplicationScene::GetGDPRInfo() {
@@ -74,4 +91,6 @@ void ApplicationScene::OnApplicationFocus(bool hasFocus) {
                   sk::WallClock::LocalText());
 }
 
-SK_REGISTER(ApplicationScene) { sk::RegisterComponent<ApplicationScene, NQApplication>("ApplicationScene"); }
+SK_REGISTER(ApplicationScene) {
+    sk::RegisterComponent<ApplicationScene, NQApplication>("ApplicationScene").Method("InitRemoteAB", &ApplicationScene::InitRemoteAB);
+}

@@ -12,6 +12,10 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
     void Initialize();
+    void InitRemoteAB();
+    void InitGameComponent();
+    // Seconds the game components wait for a remote configuration that is not ready at start.
+    static constexpr float kRemoteConfigDelay = 3.f;
     sk::Sequence GetGDPRInfo();
 
     // How often the consent is read again while the native SDK is not ready, and how far apart.

@@ -59,7 +59,7 @@ void AdsManager::Init() {
     tokens_[1] = NQUtils::onInterstitialStop.Add([] { OnInserAdsClose(); });
     tokens_[2] = NQUtils::OnGetFreeRewardVideoStart.Add([](std::string k, int r) { OnRewardAdsStart(k, r); });
     tokens_[3] = NQUtils::OnGetFreeRewardVideoClose.Add([](std::string k, int r) { OnRewardAdsClose(k, r); });
-    NQUtils::StartBanner();
+    // The banner is not started here: the start-up starts it once the advert consent is known.
 }
 
 void AdsManager::ShowBanner() { Common::ShowBanner(Common::AdsPosition::Bottom); }

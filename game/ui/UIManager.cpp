@@ -170,6 +170,21 @@ void UIManager::GameShare() {
     NCUtils::ShareMore(sk::TextFormat::Format(text, 0), Common::THIS_APP_STORE_URL_LONG, picture.string());
 }
 
+PlayerInfoItem* UIManager::CreatPlayerInfoItem(sk::Transform* parent) {
+    auto tpl = sk::Resources::Load<sk::ObjectTemplate>("UI/Unit/PlayerInfo");
+    if (!tpl) {
+        sk::Log::Error("UI/Unit/PlayerInfo: no coin bar template");
+        return nullptr;
+    }
+    sk::SceneObject* o = tpl->Instantiate(parent);
+    auto* item = o ? o->GetComponent<PlayerInfoItem>() : nullptr;
+    if (o && !item) {
+        sk::Log::Error("UI/Unit/PlayerInfo: the template has no PlayerInfoItem");
+        sk::Object::DestroyImmediate(o);
+    }
+    return item;
+}
+
 sk::Sequence UIManager::GDPRWaitOpen(std::function<void()> onCloseGDPR) {
     co_await sk::WaitUntil([] { return ApplicationScene::GetGDPRFinish(); });
     bool settled = (!GameData::GetGDPR_EUUser() || GameData::GetGDPR_Verify()) && GameData::GetGDPR_ADS() &&

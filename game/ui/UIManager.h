@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/EUIName.h"
+#include "game/ui/PlayerInfoItem.h"
 #include "game/ui/UIWindowBase.h"
 
 // The window manager, on the root of the user interface ("UI/UIRoot"): opens windows from "UI/"
@@ -61,6 +62,8 @@ public:
     void LogWinCount() const;
     void ReturnMainMenu(std::function<void()> onGameSceneLoaded = nullptr);
     static void GameShare();
+    // A coin bar under `parent`; not a window, so not listed.
+    static PlayerInfoItem* CreatPlayerInfoItem(sk::Transform* parent);
 
     sk::Sequence GDPRWaitOpen(std::function<void()> onCloseGDPR);
     void OpenGDPRWin(int page, std::function<void()> onClose = nullptr);
