@@ -1,5 +1,6 @@
 #include "game/mechanics/CoinAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
@@ -19,15 +20,17 @@ void CoinAnimation::Play(sk::Vector3 startLocal, sk::Vector3 endLocal, std::func
 }
 
 sk::Sequence CoinAnimation::Flight(sk::Transform* target, sk::Vector3 from, sk::Vector3 to, float duration) {
-    // Counted in fixed steps, so a flight takes as many frames whatever the frame rate; the time is
-    // the step count times the step, so rounding never adds a frame.
-    const float step = sk::Time::fixedDeltaTime();
-    for (int i = 0;; ++i) {
-        const float t = static_cast<float>(i) * step;
-        if (i > 0 && (!(t < duration) || step <= 0.f)) break;
-        target->setLocalPosition(sk::Vector3::Lerp(from, to, duration > 0.f ? t / duration : 1.f));
+    // Counted in fixed steps, so a flight takes as many frames whatever the frame rate.
+    const int steps = std::max(1, StepsFor(duration, sk::Time::fixedDeltaTime()));
+    for (int i = 0; i < steps; ++i) {
+        target->setLocalPosition(sk::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         co_await sk::NextFrame();
     }
+}
+
+int CoinAnimation::StepsFor(float seconds, float step) {
+    if (!(step > 0.f) || !(seconds > 0.f)) return 0;
+    return static_cast<int>(std::ceil(static_cast<double>(seconds) / static_cast<double>(step) - 1e-3));
 }
 
 sk::Sequence CoinAnimation::Fly(sk::Vector3 from, sk::Vector3 to) {

@@ -17,6 +17,8 @@ public:
 
     // Moves `target` from `from` to `to` a fixed step of counted time per frame, for `duration`
     // seconds: the flight of the coin and of the flying label.
+    // Whole fixed steps in `seconds` (a sliver of a step, left by float rounding, does not count).
+    static int StepsFor(float seconds, float step);
     static sk::Sequence Flight(sk::Transform* target, sk::Vector3 from, sk::Vector3 to, float duration);
 
 private:

@@ -1,5 +1,6 @@
 #include "game/ui/PlayerInfoCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
@@ -24,20 +25,20 @@ void PlayerInfoCurrency::UpdateNum(int num, std::optional<sk::Vector3> startPos)
 
 sk::Sequence PlayerInfoCurrency::_ShowAddAnime(int newNum, std::optional<sk::Vector3> startPos) {
     const int nowNum = shown_;
+    // Counted in whole fixed steps, not frame time: the count takes as many frames whatever the
+    // frame rate, and float sums never add a frame or delay a coin.
     const float step = sk::Time::fixedDeltaTime();
-    const float flight = Obj_Anime ? Obj_Anime->Duration : 0.f;
-    // Counted in fixed steps (step count times step, so rounding never adds a frame).
-    float coinTimer = 0.f;
-    for (int i = 0;; ++i) {
-        const float remaining = m_AnimeDuration - static_cast<float>(i) * step;
-        if (remaining <= 0.f || step <= 0.f) break;
-        const float t = m_AnimeDuration > 0.f ? 1.f - remaining / m_AnimeDuration : 1.f;
+    const int steps = CoinAnimation::StepsFor(m_AnimeDuration, step);
+    const int flightSteps = Obj_Anime ? CoinAnimation::StepsFor(Obj_Anime->Duration, step) : 0;
+    const int coinGapSteps = std::max(1, CoinAnimation::StepsFor(kCoinGap, step));
+    int nextCoin = 0;
+    for (int i = 0; i < steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
         Show(static_cast<int>(std::floor(sk::Mathf::Lerp(static_cast<float>(nowNum), static_cast<float>(newNum), t))));
-        if (startPos && nowNum < newNum && coinTimer <= 0.f && remaining > flight) {
+        if (startPos && nowNum < newNum && i >= nextCoin && steps - i > flightSteps) {
             LaunchCoin(*startPos);
-            coinTimer = 0.1f;
+            nextCoin = i + coinGapSteps;
         }
-        coinTimer -= step;
         co_await sk::NextFrame();
     }
     Show(newNum);

@@ -21,6 +21,8 @@ public:
     sk::Handle<sk::ui::Image> Im_Icon;
     sk::Handle<sk::ui::Image> Im_Add;
     float m_AnimeDuration = 1.0f;
+    // Counted seconds between two flying coins.
+    static constexpr float kCoinGap = 0.1f;
 
     void Init(int num);
     void UpdateNum(int num, std::optional<sk::Vector3> startPos);
