@@ -23,10 +23,6 @@ constexpr float kFrame = 1.f / 60.f;
 // Frames run since the autoplay began, and the screenshots asked for on the command line.
 int s_frames = 0;
 sk::FrameCapture* s_capture = nullptr;
-void Step() {
-    if (s_capture) s_capture->Arm(++s_frames);
-    sk::Engine::Frame(kFrame);
-}
 // Frames a level scene may take to come up after it was asked for (the loading window waits 0.5 s).
 constexpr int kLoadFrames = 120;
 // Frames played after the level is decided, so that what it does at its end is seen too.
@@ -39,6 +35,19 @@ std::filesystem::path LevelAutoplay::ScriptPath(const LevelConfig& level, const 
 
 LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& level, const std::string& script,
                                           const Output& out, float maxSeconds) {
+    // Through the loading window, as the menus open a level; straight to the scene without a UI root.
+    sk::Handle<GameManager> before(GameManager::Instance());
+    if (level) {
+        UIManager* ui = UIManager::Instance();
+        if (!ui || !ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); }))
+            GameManager::SetConfigToLoadScene(level, false);
+    }
+    return PlayWhenLoaded(level, script, out, maxSeconds, kLoadFrames, before);
+}
+
+LevelAutoplay::Result LevelAutoplay::PlayWhenLoaded(const std::shared_ptr<LevelConfig>& level, const std::string& script,
+                                                    const Output& out, float maxSeconds, int loadFrames,
+                                                    sk::Handle<GameManager> before) {
     Result result;
     result.script = script;
     if (!level) {
@@ -68,17 +77,15 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
         return r;
     };
 
-    // Through the loading window, as the menus open a level; straight to the scene without a UI root.
-    bool loaded = false;
-    sk::EventToken loading = sk::SceneManager::sceneLoaded.Add([&loaded, &result](sk::Scene* scene, sk::LoadSceneMode) {
-        if (scene && scene->name() == result.level) loaded = true;
-    });
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); }))
-        GameManager::SetConfigToLoadScene(level, false);
-    for (int i = 0; i < kLoadFrames && !loaded; ++i) Step();
-    sk::SceneManager::sceneLoaded.Remove(loading);
-    GameManager* manager = loaded ? GameManager::Instance() : nullptr;
+    // A level manager other than the one before, in the level's own scene.
+    auto arrived = [&]() -> GameManager* {
+        GameManager* m = GameManager::Instance();
+        if (!m || (before && before.get() == m)) return nullptr;
+        sk::Scene* scene = m->sceneObject()->scene();
+        return scene && scene->name() == result.level ? m : nullptr;
+    };
+    for (int i = 0; i < loadFrames && !arrived(); ++i) Step();
+    GameManager* manager = arrived();
     if (!manager) {
         result.error = "the scene \"" + result.level + "\" did not come up with a level manager";
         return finish(result);
@@ -94,7 +101,8 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
         }
     });
     // The in-level window starts the level when there is one; until then this stands in for it.
-    if (!ui || !UIManager::Instance() || !UIManager::Instance()->FindOpenWindow(EUIName::GamePlay)) manager->GameStart();
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->FindOpenWindow(EUIName::GamePlay)) manager->GameStart();
     sk::InputPlayback::Start(std::move(*input));
     const int maxFrames = static_cast<int>(maxSeconds * 60.f);
     int after = 0;
@@ -106,49 +114,13 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
     return finish(result);
 }
 
-std::vector<LevelAutoplay::Result> LevelAutoplay::PlayChapter(const Output& out) {
-    std::vector<Result> results;
-    LevelSetting* table = LevelSetting::Instance();
-    if (!table || table->Chapters.empty() || !table->Chapters.front()) {
-        Result r;
-        r.error = "there is no level table with a first chapter";
-        if (out) out("error: " + r.error);
-        results.push_back(r);
-        return results;
-    }
-    for (auto& level : table->Chapters.front()->Levels) {
-        results.push_back(Play(level, "win", out));
-        if (level && std::filesystem::exists(ScriptPath(*level, "lose"))) results.push_back(Play(level, "lose", out));
-    }
-    return results;
+void LevelAutoplay::Step() {
+    if (s_capture) s_capture->Arm(++s_frames);
+    sk::Engine::Frame(kFrame);
 }
 
-int LevelAutoplay::Run(const sk::RunOptions& options) {
-    auto print = [](const std::string& line) {
-        std::fputs(line.c_str(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    };
-    // The application object comes up first, as in a normal start, and stays through the levels.
-    const std::string first = sk::SceneManager::SceneNameAt(0);
-    if (first.empty() || !sk::SceneManager::LoadNow(first)) {
-        std::fprintf(stderr, "storyknots: the first scene of the scene list could not be loaded\n");
-        return 1;
-    }
-    sk::FrameCapture capture(options);
-    s_capture = &capture;
+void LevelAutoplay::SetCapture(sk::FrameCapture* capture) {
+    s_capture = capture;
     s_frames = 0;
-    for (int i = 0; i < 10; ++i) Step();
-    auto results = PlayChapter(print);
-    s_capture = nullptr;
-    if (capture.failed()) {
-        std::fprintf(stderr, "storyknots: %s\n", capture.error().c_str());
-        return 1;
-    }
-    int good = 0;
-    for (auto& r : results) good += r.asExpected() ? 1 : 0;
-    print("autoplay: " + std::to_string(good) + " of " + std::to_string(results.size()) + " plays ended as their scripts say");
-    return good == static_cast<int>(results.size()) ? 0 : 1;
 }
 
-SK_REGISTER(LevelAutoplay) { sk::AppRunner::autoplay = &LevelAutoplay::Run; }

@@ -7,8 +7,10 @@
 
 #include "game/data/LevelConfig.h"
 
+#include "game/levels/GameManager.h"
+
 namespace sk {
-struct RunOptions;
+class FrameCapture;
 }
 
 // Plays demo levels headless through their real scenes with the solution input scripts of
@@ -31,11 +33,14 @@ public:
     // and given at most `maxSeconds` of game time to be decided.
     static Result Play(const std::shared_ptr<LevelConfig>& level, const std::string& script, const Output& out,
                        float maxSeconds = 90.f);
-    // Every level of the first chapter of the level table, each with its win script and, when there is
-    // one, its lose script. The results in play order.
-    static std::vector<Result> PlayChapter(const Output& out);
+    // The same when the game itself has asked for the level (a menu or the game-over window): waits up
+    // to `loadFrames` for a level manager other than `before` to come up in the level's scene.
+    static Result PlayWhenLoaded(const std::shared_ptr<LevelConfig>& level, const std::string& script, const Output& out,
+                                 float maxSeconds, int loadFrames, sk::Handle<GameManager> before);
     // The scripts of a level: "<assets>/Autoplay/<scene name>.<script>.json".
     static std::filesystem::path ScriptPath(const LevelConfig& level, const std::string& script);
-    // The --autoplay run: the first scene, then the chapter; 0 when every level ended as its script says.
-    static int Run(const sk::RunOptions& options);
+
+    // One frame of 1/60 s, kept as a screenshot when the run asks for one.
+    static void Step();
+    static void SetCapture(sk::FrameCapture* capture);
 };
