@@ -25,7 +25,7 @@ struct Play {
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.level << " " << p.script; }
 
-// What each demo level prints with each of its scripts, line for line.
+// What each demo level of the first chapter prints with each of its scripts, line for line.
 const std::vector<Play>& Plays() {
     static const std::vector<Play> plays = {
         {"Level01_Rain", "win", true, 0,
@@ -88,6 +88,59 @@ const std::vector<Play>& Plays() {
     return plays;
 }
 
+// The same for the second chapter.
+const std::vector<Play>& Chapter2Plays() {
+    static const std::vector<Play> plays = {
+        {"Level07_Snowman", "win", true, 1,
+         {"level Level07_Snowman (win script)", "  speech: Snow at last! Mia builds a snowman.",
+          "  choice: \"What will be its nose?\" offers Levels/Art/icon_carrot Levels/Art/icon_candle", "  picked: 0",
+          "  speech: A carrot nose! The snowman looks great.", "  stage 1/2 won", "  speech: The wind turns icy cold.",
+          "  choice: \"What will Mia give the snowman?\" offers Levels/Art/icon_scarf Levels/Art/icon_hairdryer",
+          "  picked: 0", "  speech: A cosy scarf. The best snowman ever!", "  stage 2/2 won", "  level won"}},
+        {"Level07_Snowman", "lose", false, 0,
+         {"level Level07_Snowman (lose script)", "  speech: Snow at last! Mia builds a snowman.",
+          "  choice: \"What will be its nose?\" offers Levels/Art/icon_carrot Levels/Art/icon_candle", "  picked: 1",
+          "  speech: A candle? It melts the snowman's face!", "  stage 1/2 lost", "  level lost"}},
+        {"Level08_Letter", "win", true, 0,
+         {"level Level08_Letter (win script)", "  speech: Mia wrote a letter to Grandma.",
+          "  speech: Where should the letter go?", "  mode begun: Letter", "  mode ended: Letter key \"sent\"",
+          "  speech: Off it goes! Grandma will smile.", "  stage 1/1 won", "  level won"}},
+        {"Level08_Letter", "lose", false, 0,
+         {"level Level08_Letter (lose script)", "  speech: Mia wrote a letter to Grandma.",
+          "  speech: Where should the letter go?", "  mode begun: Letter", "  mode ended: Letter key \"bin\"",
+          "  speech: Oops! The letter is in the rubbish.", "  stage 1/1 lost", "  level lost"}},
+        {"Level09_Night", "win", true, 0,
+         {"level Level09_Night (win script)", "  speech: It is too dark for Tom to read.", "  speech: Find him some light!",
+          "  mode begun: Dial", "  mode begun: Cat", "  mode ended: Dial key \"\"", "  speech: Light on! Tom reads his book.",
+          "  stage 1/1 won", "  level won"}},
+        {"Level09_Night", "lose", false, 0,
+         {"level Level09_Night (lose script)", "  speech: It is too dark for Tom to read.", "  speech: Find him some light!",
+          "  mode begun: Dial", "  mode begun: Cat", "  mode ended: Cat key \"\"",
+          "  speech: Hiss! The grumpy cat scratches Tom.", "  stage 1/1 lost", "  level lost"}},
+        {"Level10_Pumpkin", "win", true, 1,
+         {"level Level10_Pumpkin (win script)", "  speech: Tom's little pumpkin looks thirsty.",
+          "  choice: \"What does the pumpkin need?\" offers Levels/Art/icon_watercan Levels/Art/icon_ice", "  picked: 0",
+          "  speech: Glug, glug! The pumpkin perks up.", "  stage 1/2 won", "  speech: The fair is tomorrow.",
+          "  speech: Pinch the pumpkin to make it grow!", "  mode begun: Pumpkin", "  mode ended: Pumpkin key \"bigger\"",
+          "  speech: The biggest pumpkin at the fair!", "  stage 2/2 won", "  level won"}},
+        {"Level10_Pumpkin", "lose", false, 1,
+         {"level Level10_Pumpkin (lose script)", "  speech: Tom's little pumpkin looks thirsty.",
+          "  choice: \"What does the pumpkin need?\" offers Levels/Art/icon_watercan Levels/Art/icon_ice", "  picked: 0",
+          "  speech: Glug, glug! The pumpkin perks up.", "  stage 1/2 won", "  speech: The fair is tomorrow.",
+          "  speech: Pinch the pumpkin to make it grow!", "  mode begun: Pumpkin", "  mode ended: Pumpkin key \"smaller\"",
+          "  speech: Oh no! It shrank to the size of a pea.", "  stage 2/2 lost", "  level lost"}},
+    };
+    return plays;
+}
+
+// The table of each chapter of the level table, by position; a chapter without one has none.
+const std::vector<Play>& ChapterPlays(std::size_t chapter) {
+    static const std::vector<Play> none;
+    if (chapter == 0) return Plays();
+    if (chapter == 1) return Chapter2Plays();
+    return none;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
     for (auto& l : lines) s += l + "\n";
@@ -146,24 +199,41 @@ TEST_P(DemoLevels, PlaysThroughItsSceneAsItsScriptSays) {
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, DemoLevels, ::testing::ValuesIn(Plays()), [](const auto& info) {
-    return std::string(info.param.level) + "_" + info.param.script;
-});
+const auto PlayName = [](const auto& info) { return std::string(info.param.level) + "_" + info.param.script; };
+INSTANTIATE_TEST_SUITE_P(Chapter1, DemoLevels, ::testing::ValuesIn(Plays()), PlayName);
+INSTANTIATE_TEST_SUITE_P(Chapter2, DemoLevels, ::testing::ValuesIn(Chapter2Plays()), PlayName);
 
-TEST_F(DemoLevels, EveryLevelOfTheFirstChapterHasItsScriptsAndIsPlayedHere) {
+TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
     LevelSetting* table = LevelSetting::Instance();
     ASSERT_TRUE(table);
-    ASSERT_FALSE(table->Chapters.empty());
-    const auto& levels = table->Chapters.front()->Levels;
-    EXPECT_GE(levels.size(), 6u);
-    for (auto& l : levels) {
-        ASSERT_TRUE(l);
-        EXPECT_TRUE(std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win"))) << l->SceneName();
-        int covered = 0;
-        for (auto& p : Plays()) covered += p.level == l->SceneName() ? 1 : 0;
-        const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
-        EXPECT_EQ(covered, scripts) << l->SceneName() << " is not checked here with each of its scripts";
+    ASSERT_GE(table->Chapters.size(), 2u);
+    EXPECT_GE(table->Chapters.front()->Levels.size(), 6u);
+    int flat = 0;
+    for (std::size_t c = 0; c < table->Chapters.size(); ++c) {
+        auto& chapter = table->Chapters[c];
+        ASSERT_TRUE(chapter) << "chapter " << c;
+        EXPECT_EQ(chapter->ChapterIndex, static_cast<int>(c));
+        EXPECT_FALSE(chapter->Levels.empty()) << "chapter " << c;
+        const auto& plays = ChapterPlays(c);
+        for (auto& l : chapter->Levels) {
+            ASSERT_TRUE(l);
+            // The menus number levels and chapters by what the level says of itself.
+            EXPECT_EQ(l->Index, flat++) << l->SceneName();
+            EXPECT_EQ(l->ChapterIndex, chapter->ChapterIndex) << l->SceneName();
+            EXPECT_TRUE(std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win"))) << l->SceneName();
+            int covered = 0;
+            for (auto& p : plays) covered += p.level == l->SceneName() ? 1 : 0;
+            const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
+            EXPECT_EQ(covered, scripts) << l->SceneName() << " is not checked here with each of its scripts";
+        }
+        // No play is listed under a chapter its level is not in.
+        for (auto& p : plays) {
+            bool found = false;
+            for (auto& l : chapter->Levels) found = found || (l && l->SceneName() == p.level);
+            EXPECT_TRUE(found) << p.level << " is not a level of chapter " << c;
+        }
     }
+    EXPECT_EQ(static_cast<int>(table->Levels().size()), flat);
 }
 
 // The executable plays the same chapter and prints the same lines.

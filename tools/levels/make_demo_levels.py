@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the demo chapter: level scenes, their art, speech texts in seven languages, the level table
+"""Writes the demo chapters: level scenes, their art, speech texts in seven languages, the level table
 and the solution input scripts used by --autoplay and the playthrough tests.
 
 Run from anywhere: python3 tools/levels/make_demo_levels.py
@@ -147,9 +147,13 @@ def text(key, *langs):
 # and the solution scripts say which branch to take at each choice or mode.
 
 class Level:
-    def __init__(self, name, mode, money, objects, stages, scripts, background):
-        self.name, self.mode, self.money = name, mode, money
+    def __init__(self, name, mode, money, objects, stages, scripts, background, chapter=0):
+        self.name, self.mode, self.money, self.chapter = name, mode, money, chapter
         self.objects, self.stages, self.scripts, self.background = objects, stages, scripts, background
+
+
+# The chapters in play order: asset name and title. A level's `chapter` indexes this list.
+CHAPTERS = [("Chapter1", "Chapter 1"), ("Chapter2", "Chapter 2")]
 
 
 def sprite_object(oid, name, art, pos, order=0, extra=None, scale=None):
@@ -343,12 +347,180 @@ LEVELS.append(Level(
 
 
 # ---------------------------------------------------------------------------------------------
+# Chapter 2.
+
+ART.update({
+    "sky_snow": svg(720, 1280, '<rect width="720" height="1280" fill="#dbe9f4"/>'
+                    '<rect y="980" width="720" height="300" fill="#f7fbff"/>'),
+    "room_night": svg(720, 1280, '<rect width="720" height="1280" fill="#2f3e56"/>'
+                      '<rect y="980" width="720" height="300" fill="#5a4636"/>'),
+    "snowman": svg(200, 320, '<g fill="#ffffff" stroke="#a9c1d9" stroke-width="4"><circle cx="100" cy="236" r="80"/>'
+                   '<circle cx="100" cy="122" r="56"/><circle cx="100" cy="46" r="40"/></g><g fill="#2b2d42"><circle cx="86" cy="40" r="5"/>'
+                   '<circle cx="114" cy="40" r="5"/><circle cx="100" cy="110" r="6"/><circle cx="100" cy="136" r="6"/></g>'),
+    "letter": svg(120, 80, '<rect x="2" y="2" width="116" height="76" rx="6" fill="#fefae0" stroke="#bc6c25" stroke-width="4"/>'
+                  '<path d="M4 6 L60 46 L116 6" stroke="#bc6c25" stroke-width="4" fill="none"/><rect x="90" y="12" width="18" height="20" fill="#e63946"/>'),
+    "mailbox": svg(180, 320, '<rect x="80" y="120" width="20" height="200" fill="#6d4c2f"/><rect x="10" y="20" width="160" height="110" rx="30" fill="#2a6f97"/>'
+                   '<rect x="50" y="52" width="80" height="12" rx="6" fill="#012a4a"/><rect x="164" y="0" width="8" height="60" fill="#e63946"/>'
+                   '<rect x="140" y="0" width="32" height="20" fill="#e63946"/>'),
+    "bin": svg(140, 170, '<rect x="10" y="0" width="120" height="20" rx="6" fill="#495057"/><path d="M20 24 H120 L110 170 H30 Z" fill="#6c757d"/>'
+               '<g stroke="#495057" stroke-width="6"><line x1="50" y1="40" x2="54" y2="156"/><line x1="70" y1="40" x2="70" y2="156"/>'
+               '<line x1="90" y1="40" x2="86" y2="156"/></g>'),
+    "window_night": svg(240, 280, '<rect width="240" height="280" rx="8" fill="#8d6e63"/><rect x="14" y="14" width="212" height="252" fill="#1b263b"/>'
+                        '<circle cx="160" cy="80" r="34" fill="#f6e7a1"/><circle cx="176" cy="68" r="30" fill="#1b263b"/>'
+                        '<g stroke="#8d6e63" stroke-width="10"><line x1="120" y1="14" x2="120" y2="266"/><line x1="14" y1="140" x2="226" y2="140"/></g>'),
+    "lamp": svg(160, 320, '<path d="M30 0 H130 L156 90 H4 Z" fill="#adb5bd"/><rect x="74" y="90" width="12" height="200" fill="#6c757d"/>'
+                '<ellipse cx="80" cy="300" rx="60" ry="16" fill="#495057"/>'),
+    "dial": svg(100, 100, '<circle cx="50" cy="50" r="44" fill="#ffd166" stroke="#6c757d" stroke-width="6"/>'
+                '<rect x="50" y="44" width="40" height="12" rx="6" fill="#c0392b"/>'),
+    "cat_sleep": svg(190, 100, '<ellipse cx="96" cy="66" rx="74" ry="32" fill="#8d99ae"/><circle cx="40" cy="52" r="30" fill="#8d99ae"/>'
+                     '<path d="M18 34 L22 8 L40 26 Z M44 24 L60 6 L64 32 Z" fill="#8d99ae"/>'
+                     '<path d="M28 54 Q34 60 40 54 M46 54 Q52 60 58 54" stroke="#2b2d42" stroke-width="3" fill="none"/>'
+                     '<path d="M166 72 Q188 44 160 30" stroke="#8d99ae" stroke-width="12" fill="none"/>'),
+    "book": svg(100, 70, '<path d="M50 12 Q26 0 4 8 V66 Q26 58 50 70 Q74 58 96 66 V8 Q74 0 50 12 Z" fill="#f1faee" stroke="#457b9d" stroke-width="4"/>'
+                '<line x1="50" y1="12" x2="50" y2="70" stroke="#457b9d" stroke-width="4"/>'),
+    "pumpkin": svg(180, 150, '<rect x="82" y="0" width="16" height="30" rx="4" fill="#2d6a4f"/><g fill="#f77f00" stroke="#c25e00" stroke-width="4">'
+                   '<ellipse cx="60" cy="90" rx="44" ry="56"/><ellipse cx="120" cy="90" rx="44" ry="56"/><ellipse cx="90" cy="90" rx="40" ry="58"/></g>'),
+    "soil": svg(360, 80, '<ellipse cx="180" cy="44" rx="176" ry="34" fill="#7f5539"/><g fill="#9c6644"><circle cx="90" cy="40" r="8"/>'
+                '<circle cx="250" cy="50" r="7"/></g>'),
+    # choice icons (128 x 128)
+    "icon_carrot": svg(128, 128, '<path d="M24 104 L88 26 Q104 22 104 40 Z" fill="#f77f00"/>'
+                       '<path d="M96 30 L116 10 M92 26 L100 4 M102 36 L124 28" stroke="#2d6a4f" stroke-width="7" fill="none"/>'),
+    "icon_candle": svg(128, 128, '<rect x="44" y="48" width="40" height="72" rx="4" fill="#f1faee" stroke="#adb5bd" stroke-width="4"/>'
+                       '<line x1="64" y1="48" x2="64" y2="36" stroke="#333" stroke-width="4"/><path d="M64 6 Q80 26 64 36 Q48 26 64 6 Z" fill="#f4a300"/>'),
+    "icon_scarf": svg(128, 128, '<path d="M14 40 Q64 64 114 40 L114 60 Q64 84 14 60 Z" fill="#c0392b"/><path d="M78 66 L96 118 L76 120 L62 70 Z" fill="#c0392b"/>'
+                      '<g stroke="#f1faee" stroke-width="6"><line x1="40" y1="50" x2="40" y2="68"/><line x1="88" y1="50" x2="88" y2="68"/>'
+                      '<line x1="70" y1="96" x2="90" y2="92"/></g>'),
+    "icon_hairdryer": svg(128, 128, '<circle cx="52" cy="52" r="36" fill="#9d4edd"/><rect x="80" y="38" width="40" height="28" rx="6" fill="#9d4edd"/>'
+                          '<rect x="38" y="80" width="24" height="44" rx="8" fill="#5a189a"/><circle cx="52" cy="52" r="14" fill="#e0aaff"/>'),
+    "icon_watercan": svg(128, 128, '<path d="M28 50 H88 V112 H28 Z" fill="#52b788"/><path d="M88 62 L122 40 L126 48 L92 78 Z" fill="#52b788"/>'
+                         '<path d="M40 50 Q58 20 76 50" stroke="#2d6a4f" stroke-width="8" fill="none"/>'),
+    "icon_ice": svg(128, 128, '<g fill="#caf0f8" stroke="#48cae4" stroke-width="5"><rect x="14" y="50" width="52" height="52" rx="8" transform="rotate(-10 40 76)"/>'
+                    '<rect x="62" y="30" width="52" height="52" rx="8" transform="rotate(12 88 56)"/></g>'),
+})
+
+# 7: a snowman, two stages of choices; the lose script already fails the first.
+text("5701", "Snow at last! Mia builds a snowman.", "终于下雪了！米娅堆了个雪人。", "終於下雪了！米婭堆了個雪人。", "드디어 눈이 왔어요! 미아가 눈사람을 만들어요.",
+     "やっと雪！ミアは雪だるまを作る。", "Endlich Schnee! Mia baut einen Schneemann.", "Enfim neve! Mia faz um boneco de neve.")
+text("5702", "What will be its nose?", "用什么做它的鼻子？", "用什麼做它的鼻子？", "코는 무엇으로 할까요?",
+     "鼻は何にする？", "Was wird seine Nase?", "O que vai ser o nariz?")
+text("5703", "A carrot nose! The snowman looks great.", "胡萝卜鼻子！雪人真神气。", "胡蘿蔔鼻子！雪人真神氣。", "당근 코! 눈사람이 멋져요.",
+     "ニンジンの鼻！すてきな雪だるま。", "Eine Karottennase! Der Schneemann sieht toll aus.", "Nariz de cenoura! O boneco ficou lindo.")
+text("5704", "A candle? It melts the snowman's face!", "蜡烛？雪人的脸都融化了！", "蠟燭？雪人的臉都融化了！", "양초라니? 눈사람 얼굴이 녹아요!",
+     "ろうそく？雪だるまの顔がとけちゃう！", "Eine Kerze? Sie schmilzt sein Gesicht!", "Uma vela? O rosto do boneco derreteu!")
+text("5705", "The wind turns icy cold.", "风变得冰冷刺骨。", "風變得冰冷刺骨。", "바람이 얼음처럼 차가워져요.",
+     "風がとてもつめたくなった。", "Der Wind wird eisig kalt.", "O vento fica gelado.")
+text("5706", "What will Mia give the snowman?", "米娅要给雪人什么？", "米婭要給雪人什麼？", "미아는 눈사람에게 무엇을 줄까요?",
+     "ミアは雪だるまに何をあげる？", "Was gibt Mia dem Schneemann?", "O que a Mia vai dar ao boneco?")
+text("5707", "A cosy scarf. The best snowman ever!", "一条暖暖的围巾。最棒的雪人！", "一條暖暖的圍巾。最棒的雪人！", "포근한 목도리. 최고의 눈사람이에요!",
+     "あったかマフラー。さいこうの雪だるま！", "Ein kuscheliger Schal. Der beste Schneemann!", "Um cachecol quentinho. O melhor boneco de todos!")
+text("5708", "Whoosh! The hair dryer melts it away.", "呼——吹风机把雪人吹化了。", "呼——吹風機把雪人吹化了。", "휘잉! 드라이어에 눈사람이 녹아 버려요.",
+     "ブオー！ドライヤーで雪だるまがとけた。", "Wusch! Der Föhn schmilzt ihn weg.", "Vush! O secador derreteu o boneco.")
+LEVELS.append(Level(
+    "Level07_Snowman", 12, 25,
+    [sprite_object(100, "Snowman", "snowman", (0.6, -1.8), 2), sprite_object(101, "Mia", "girl", (-2.0, -2.4), 3)],
+    [[("say", "5701", True),
+      ("choice", "5702", True, [("icon_carrot", [("say", "5703", True), ("win",)]),
+                                 ("icon_candle", [("say", "5704", True), ("lose",)])])],
+     [("say", "5705", True),
+      ("choice", "5706", True, [("icon_scarf", [("say", "5707", True), ("win",)]),
+                                 ("icon_hairdryer", [("say", "5708", True), ("lose",)])])]],
+    {"win": [0, 0], "lose": [1]}, "sky_snow", chapter=1))
+
+# 8: a letter for Grandma: into the mailbox, not the bin (drag onto spots).
+text("5801", "Mia wrote a letter to Grandma.", "米娅给奶奶写了一封信。", "米婭給奶奶寫了一封信。", "미아가 할머니께 편지를 썼어요.",
+     "ミアはおばあちゃんに手紙を書いた。", "Mia hat Oma einen Brief geschrieben.", "Mia escreveu uma carta para a avó.")
+text("5802", "Where should the letter go?", "信该放到哪里？", "信該放到哪裡？", "편지는 어디에 넣을까요?",
+     "手紙はどこへ入れる？", "Wohin kommt der Brief?", "Onde a carta deve ir?")
+text("5803", "Off it goes! Grandma will smile.", "寄出去啦！奶奶会笑的。", "寄出去啦！奶奶會笑的。", "편지가 떠나요! 할머니가 웃으실 거예요.",
+     "出発！おばあちゃんがよろこぶね。", "Ab die Post! Oma wird sich freuen.", "Lá vai ela! A avó vai sorrir.")
+text("5804", "Oops! The letter is in the rubbish.", "哎呀！信扔进垃圾桶了。", "哎呀！信丟進垃圾桶了。", "앗! 편지가 쓰레기통에 들어갔어요.",
+     "あっ！手紙がゴミ箱に。", "Hoppla! Der Brief ist im Müll.", "Ops! A carta foi para o lixo.")
+LETTER_REST, SLOT, BIN = (-1.6, -2.6), (1.4, -1.0), (-0.2, -4.2)
+LEVELS.append(Level(
+    "Level08_Letter", 1, 30,
+    [sprite_object(100, "Mailbox", "mailbox", (1.4, -2.0), 1),
+     {"id": 101, "name": "LetterSlot", "transform": {"position": [SLOT[0], SLOT[1], 0]}},
+     sprite_object(102, "Bin", "bin", (BIN[0], BIN[1] - 0.2), 1),
+     {"id": 103, "name": "BinSpot", "transform": {"position": [BIN[0], BIN[1], 0]}},
+     sprite_object(104, "Mia", "girl", (-2.2, -2.4), 2),
+     sprite_object(105, "Letter", "letter", LETTER_REST, 5, extra=[
+         {"type": "BoxCollider2D", "size": [1.4, 1.0]},
+         {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": False,
+          "m_TargetPosition": [{"target": {"ref": 101}, "key": "sent"}, {"target": {"ref": 103}, "key": "bin"}]}])],
+    [[("say", "5801", True), ("say", "5802", True),
+      ("mode", "Letter", [("sent", [("say", "5803", True), ("win",)]), ("bin", [("say", "5804", True), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": drag(LETTER_REST, SLOT)}],
+     "lose": [{"branch": 1, "gesture": drag(LETTER_REST, BIN)}]}, "sky_day", chapter=1))
+
+# 9: a dark room: turn the lamp's dial, leave the sleeping cat be (rotate and drag away, first finished decides).
+text("5901", "It is too dark for Tom to read.", "太暗了，汤姆看不了书。", "太暗了，湯姆看不了書。", "너무 어두워서 톰이 책을 못 읽어요.",
+     "暗くてトムは本が読めない。", "Es ist zu dunkel, Tom kann nicht lesen.", "Está escuro demais para o Tom ler.")
+text("5902", "Find him some light!", "帮他找点光！", "幫他找點光！", "빛을 찾아 주세요!",
+     "明かりをつけてあげて！", "Mach ihm Licht!", "Arrume uma luz para ele!")
+text("5903", "Light on! Tom reads his book.", "灯亮了！汤姆看起书来。", "燈亮了！湯姆看起書來。", "불이 켜졌어요! 톰이 책을 읽어요.",
+     "明かりがついた！トムは本を読む。", "Licht an! Tom liest sein Buch.", "Luz acesa! O Tom lê o livro.")
+text("5904", "Hiss! The grumpy cat scratches Tom.", "嘶！被吵醒的猫抓了汤姆一下。", "嘶！被吵醒的貓抓了湯姆一下。", "하악! 잠이 깬 고양이가 톰을 할퀴어요.",
+     "シャー！おこったねこがトムをひっかいた。", "Fauch! Die grimmige Katze kratzt Tom.", "Fff! O gato bravo arranha o Tom.")
+DIAL, CAT = (1.8, -2.6), (-1.9, -4.3)
+LEVELS.append(Level(
+    "Level09_Night", 1, 35,
+    [sprite_object(100, "Window", "window_night", (-1.4, 1.2), 1),
+     sprite_object(101, "Lamp", "lamp", (1.8, -2.0), 1),
+     sprite_object(102, "Tom", "boy", (-0.2, -2.3), 2),
+     sprite_object(103, "Book", "book", (0.3, -2.4), 3),
+     sprite_object(104, "Dial", "dial", DIAL, 3, extra=[
+         {"type": "BoxCollider2D", "size": [1.6, 1.6]},
+         {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": -60, "showTips": False}]),
+     sprite_object(106, "Cat", "cat_sleep", CAT, 4, extra=[
+         {"type": "BoxCollider2D", "size": [1.8, 1.0]},
+         {"id": 107, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}])],
+    [[("say", "5901", True), ("say", "5902", True),
+      ("multi", [("Dial", [("say", "5903", True), ("win",)]), ("Cat", [("say", "5904", True), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": arc(DIAL, 0.7, 0, -80)}],
+     "lose": [{"branch": 1, "gesture": drag(CAT, (CAT[0], CAT[1] + 2.8))}]}, "room_night", chapter=1))
+
+# 10: a pumpkin for the fair: water it, then pinch it big (a choice, then scale); the lose script fails the second.
+text("6001", "Tom's little pumpkin looks thirsty.", "汤姆的小南瓜好像渴了。", "湯姆的小南瓜好像渴了。", "톰의 작은 호박이 목말라 보여요.",
+     "トムの小さなカボチャはのどがかわいている。", "Toms kleiner Kürbis sieht durstig aus.", "A aboborinha do Tom parece estar com sede.")
+text("6002", "What does the pumpkin need?", "南瓜需要什么？", "南瓜需要什麼？", "호박에게 무엇이 필요할까요?",
+     "カボチャに必要なものは？", "Was braucht der Kürbis?", "Do que a abóbora precisa?")
+text("6003", "Glug, glug! The pumpkin perks up.", "咕嘟咕嘟！南瓜精神起来了。", "咕嘟咕嘟！南瓜精神起來了。", "꿀꺽꿀꺽! 호박이 생기를 찾아요.",
+     "ゴクゴク！カボチャが元気になった。", "Gluck, gluck! Der Kürbis lebt auf.", "Glup, glup! A abóbora se anima.")
+text("6004", "Brr! Ice cubes freeze the poor pumpkin.", "好冷！冰块把南瓜冻坏了。", "好冷！冰塊把南瓜凍壞了。", "으슬으슬! 얼음이 호박을 얼려 버려요.",
+     "ブルル！氷でカボチャがこおっちゃった。", "Brr! Eiswürfel lassen den Kürbis erfrieren.", "Brr! O gelo congelou a pobre abóbora.")
+text("6005", "The fair is tomorrow.", "明天就是集市了。", "明天就是市集了。", "내일은 장터가 열려요.",
+     "あしたはお祭りだ。", "Morgen ist Jahrmarkt.", "A feira é amanhã.")
+text("6006", "Pinch the pumpkin to make it grow!", "用两根手指让南瓜长大！", "用兩根手指讓南瓜長大！", "두 손가락으로 호박을 키워 주세요!",
+     "指でつまんでカボチャを大きくしよう！", "Zieh den Kürbis mit zwei Fingern groß!", "Use dois dedos para a abóbora crescer!")
+text("6007", "The biggest pumpkin at the fair!", "集市上最大的南瓜！", "市集上最大的南瓜！", "장터에서 제일 큰 호박이에요!",
+     "お祭りでいちばん大きなカボチャ！", "Der größte Kürbis auf dem Jahrmarkt!", "A maior abóbora da feira!")
+text("6008", "Oh no! It shrank to the size of a pea.", "糟糕！南瓜缩得像豌豆一样小。", "糟糕！南瓜縮得像豌豆一樣小。", "이런! 완두콩만큼 작아졌어요.",
+     "たいへん！豆みたいに小さくなった。", "Oh nein! Er ist so klein wie eine Erbse.", "Ah, não! Ficou do tamanho de uma ervilha.")
+PUMPKIN = (0.2, -3.2)
+LEVELS.append(Level(
+    "Level10_Pumpkin", 1, 40,
+    [sprite_object(100, "Soil", "soil", (0.2, -3.9), 1),
+     sprite_object(101, "Tom", "boy", (-2.2, -2.4), 2),
+     sprite_object(102, "Pumpkin", "pumpkin", PUMPKIN, 3, extra=[
+         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": False}])],
+    [[("say", "6001", True),
+      ("choice", "6002", True, [("icon_watercan", [("say", "6003", True), ("win",)]),
+                                 ("icon_ice", [("say", "6004", True), ("lose",)])])],
+     [("say", "6005", True), ("say", "6006", True),
+      ("mode", "Pumpkin", [("bigger", [("say", "6007", True), ("win",)]), ("smaller", [("say", "6008", True), ("lose",)])])]],
+    {"win": [0, {"branch": 0, "gesture": pinch(PUMPKIN, 1.0, 5.0)}],
+     "lose": [0, {"branch": 1, "gesture": pinch(PUMPKIN, 5.6, 0.4)}]}, "sky_day", chapter=1))
+
+
+# ---------------------------------------------------------------------------------------------
 # Building scenes, trees and scripts from the descriptions.
 
 class TreeBuilder:
-    def __init__(self):
+    def __init__(self, last_stage=True):
         self.nodes = []
         self.count = 0
+        # Only a mode of the last stage is the level's last mode: earlier stages keep their hints.
+        self.last_stage = last_stage
 
     def new_id(self, prefix):
         self.count += 1
@@ -381,13 +553,13 @@ class TreeBuilder:
                 node["outputs"] = [self.build(c[1], ids) for c in step[3]]
                 nid = node["id"]
             elif kind == "mode":
-                node = {"id": self.new_id("mode"), "type": "ModePlayNode", "levelModeOver": True,
+                node = {"id": self.new_id("mode"), "type": "ModePlayNode", "levelModeOver": self.last_stage,
                         "targetMode": {"ref": ids[step[1]]}, "branchChoices": [b[0] for b in step[2]], "outputs": []}
                 self.nodes.append(node)
                 node["outputs"] = [self.build(b[1], ids) for b in step[2]]
                 nid = node["id"]
             elif kind == "multi":
-                node = {"id": self.new_id("modes"), "type": "MultiModePlayNode", "levelModeOver": True,
+                node = {"id": self.new_id("modes"), "type": "MultiModePlayNode", "levelModeOver": self.last_stage,
                         "branchModes": [{"ref": ids[b[0]]} for b in step[1]], "outputs": []}
                 self.nodes.append(node)
                 node["outputs"] = [self.build(b[1], ids) for b in step[1]]
@@ -429,8 +601,7 @@ def script_events(level, picks):
                 x = choice_x(pick, len(step[3]))
                 events.append({"frame": frame, "type": "tap", "x": round(x), "y": CHOICE_Y})
                 frame += 4
-                walk(step[3][pick][1])
-                return True
+                return walk(step[3][pick][1])
             elif kind in ("mode", "multi"):
                 pick = picks.pop(0)
                 frame += MARGIN
@@ -448,8 +619,7 @@ def script_events(level, picks):
                         last = max(last, at + e.get("steps", 0) + 1)
                     frame += last + 90
                 branches = step[2] if kind == "mode" else step[1]
-                walk(branches[pick["branch"]][1])
-                return True
+                return walk(branches[pick["branch"]][1])
             elif kind in ("win", "lose"):
                 frame += 4
                 return kind == "win"
@@ -478,7 +648,7 @@ def level_scene(level):
                 ids[obj["name"]] = c["id"]
     stages = []
     for s, steps in enumerate(level.stages):
-        tb = TreeBuilder()
+        tb = TreeBuilder(s == len(level.stages) - 1)
         start = tb.build(steps, ids)
         stages.append({"id": 1000 + s * 10, "name": f"Stage{s + 1}",
                        "components": [{"id": 1001 + s * 10, "type": "DialogueTreeController",
@@ -499,22 +669,24 @@ def main():
     scene_list_path = os.path.join(ASSETS, "Scenes", "SceneList.json")
     with open(scene_list_path, encoding="utf-8") as f:
         scene_list = json.load(f)
-    level_paths = []
+    level_paths = [[] for _ in CHAPTERS]
     for index, level in enumerate(LEVELS):
         write_json(os.path.join(ASSETS, "Scenes", level.name + ".json"), level_scene(level))
         write_json(os.path.join(RES, "Levels", level.name + ".json"),
-                   {"type": "LevelConfig", "Index": index, "ChapterIndex": 0, "Mode": level.mode, "Money": level.money},
+                   {"type": "LevelConfig", "Index": index, "ChapterIndex": level.chapter, "Mode": level.mode,
+                    "Money": level.money},
                    compact=True)
-        level_paths.append("Levels/" + level.name)
+        level_paths[level.chapter].append("Levels/" + level.name)
         if level.name not in scene_list["scenes"]:
             scene_list["scenes"].append(level.name)
         for script, picks in level.scripts.items():
             write_json(os.path.join(ASSETS, "Autoplay", f"{level.name}.{script}.json"), script_events(level, picks))
     write_json(scene_list_path, scene_list, compact=True)
-    write_json(os.path.join(RES, "Levels", "Chapter1.json"),
-               {"type": "LevelChapterConfig", "ChapterIndex": 0, "Levels": level_paths, "Title": "Chapter 1"})
-    write_json(os.path.join(RES, "Level Setting.json"), {"type": "LevelSetting", "Chapters": ["Levels/Chapter1"]},
-               compact=True)
+    for chapter, (asset, title) in enumerate(CHAPTERS):
+        write_json(os.path.join(RES, "Levels", asset + ".json"),
+                   {"type": "LevelChapterConfig", "ChapterIndex": chapter, "Levels": level_paths[chapter], "Title": title})
+    write_json(os.path.join(RES, "Level Setting.json"),
+               {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset, _ in CHAPTERS]}, compact=True)
 
 
 if __name__ == "__main__":
