@@ -125,7 +125,7 @@ LevelAutoplay::Result SessionAutoplay::PlayLevel(const std::shared_ptr<LevelConf
 
 void SessionAutoplay::DescribeMenu() {
     auto shown = CoinsShown(EUIName::MainMenu);
-    Say("main menu: level " + std::to_string(GameData::GetLevelIndex() + 1) + ", coins " +
+    Say("main menu: " + std::to_string(GameData::GetLevelIndex()) + " levels passed, coins " +
         (shown ? std::to_string(*shown) : std::string("not shown")));
 }
 

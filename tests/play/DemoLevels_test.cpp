@@ -236,23 +236,63 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
     EXPECT_EQ(static_cast<int>(table->Levels().size()), flat);
 }
 
-// The executable plays the same chapter and prints the same lines.
-TEST(DemoLevelsExecutable, AutoplayPrintsEveryLevelAndSucceeds) {
-    TempDir data;
+std::string RunAutoplay(const std::filesystem::path& data, int& exitCode) {
     const std::string command = std::string(SK_GAME_EXE) + " --headless --autoplay --language English --data-dir '" +
-                                data.path().string() + "' 2>/dev/null";
+                                data.string() + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (!pipe) return "popen failed";
     std::string out;
     std::array<char, 4096> buf{};
     while (std::fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-    const int status = pclose(pipe);
+    exitCode = WEXITSTATUS(pclose(pipe));
+    return out;
+}
+
+// What the executable prints for one pass over the whole game through its screens, starting with
+// `coins`: each level lost and replayed from the game-over window, then won and continued, and the
+// menu after the last one.
+std::string ExpectedPass(LevelSetting& table, int& coins) {
     std::string expected;
-    for (auto& p : Plays()) expected += Joined(p.lines);
-    expected += "autoplay: " + std::to_string(Plays().size()) + " of " + std::to_string(Plays().size()) +
-                " plays ended as their scripts say\n";
-    EXPECT_EQ(out, expected);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto levels = table.Levels();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string name = levels[i]->SceneName();
+        for (const char* script : {"lose", "win"}) {
+            for (std::size_t c = 0; c < table.Chapters.size(); ++c)
+                for (auto& p : ChapterPlays(c))
+                    if (p.level == name && p.script == std::string(script)) expected += Joined(p.lines);
+            const bool win = std::string(script) == "win";
+            if (win) coins += levels[i]->Money;
+            expected += std::string("game over: ") + (win ? "won" : "lost") + ", coins " + std::to_string(coins) +
+                        " (saved " + std::to_string(coins) + ")\n";
+            expected += !win ? "tap Btn_GiveUpSkip on GameOver\n"
+                             : i + 1 < levels.size() ? "tap Btn_Continue on GameOver\n" : "tap Btn_Main on GameOver\n";
+        }
+    }
+    expected += "main menu: " + std::to_string(levels.size()) + " levels passed, coins " + std::to_string(coins) + "\n";
+    return expected;
+}
+
+// The executable plays the whole game through its screens; a second run on the same data folder
+// starts in the menu with the progress and the coins of the first.
+TEST_F(DemoLevels, TheExecutablePlaysEveryLevelThroughTheScreensAndASecondRunCarriesOn) {
+    LevelSetting* table = LevelSetting::Instance();
+    ASSERT_TRUE(table);
+    const std::size_t plays = 2 * table->Levels().size();
+    TempDir data;
+    int coins = 0;
+    int code = -1;
+    std::string expected = ExpectedPass(*table, coins);
+    expected += "autoplay: " + std::to_string(plays) + " of " + std::to_string(plays) + " plays ended as their scripts say\n";
+    EXPECT_EQ(RunAutoplay(data.path(), code), expected);
+    EXPECT_EQ(code, 0);
+
+    const int saved = coins;
+    expected = "main menu: " + std::to_string(table->Levels().size()) + " levels passed, coins " + std::to_string(saved) +
+               "\ntap Btn_Play on MainMenu\n";
+    expected += ExpectedPass(*table, coins);
+    expected += "autoplay: " + std::to_string(plays) + " of " + std::to_string(plays) + " plays ended as their scripts say\n";
+    EXPECT_EQ(RunAutoplay(data.path(), code), expected);
+    EXPECT_EQ(code, 0);
 }
 
 }  // namespace
