@@ -1,0 +1,341 @@
+#include "game/ui/UIGameOver.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "game/core/NQUtils.h"
+#include "game/core/TUtility.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelSetting.h"
+#include "game/levels/GameManager.h"
+#include "game/services/AdsManager.h"
+#include "game/sound/Common.h"
+#include "game/ui/UIGamePlay.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPreloading.h"
+
+namespace {
+using StartType = QuillhollowHelper::LevelStartType;
+
+void Show(sk::SceneObject* o, bool active) {
+    if (o) o->SetActive(active);
+}
+template <typename T>
+void Show(const sk::Handle<T>& c, bool active) {
+    if (c) c->sceneObject()->SetActive(active);
+}
+sk::SceneObject* ParentObject(sk::Component* c) {
+    sk::Transform* parent = c ? c->transform()->parent() : nullptr;
+    return parent ? parent->sceneObject() : nullptr;
+}
+void PressFeedback() {
+    Common::PlaySoundEffect("Common:button");
+    TUtility::Vibrate(1);
+}
+// Once per install: true the first time `key` is asked for.
+bool FirstTime(const char* key) {
+    if (sk::Prefs::GetInt(key, 0) != 0) return false;
+    sk::Prefs::SetInt(key, 1);
+    sk::Prefs::Save();
+    return true;
+}
+}  // namespace
+
+int UIGameOver::MultiplierForAngle(float degrees) {
+    if (degrees <= 25.5f) return 4;
+    if (degrees <= 63.5f) return 3;
+    return 2;
+}
+
+int UIGameOver::LevelMoney() { return GameManager::CurrentLevel ? GameManager::CurrentLevel->Money : 0; }
+
+void UIGameOver::Open(bool win, bool updateLevelIndex) {
+    if (opened_) {
+        sk::Log::Warning("UIGameOver: opened twice; the second opening is ignored");
+        return;
+    }
+    opened_ = true;
+    UIManager::CreatPlayerInfoItem(transform());
+    b_IsWin = win;
+    Show(Root_Win.get(), win);
+    Show(Root_Lose.get(), !win);
+    Is_UpdateLevelIndex = updateLevelIndex;
+    const auto& level = GameManager::CurrentLevel;
+    if (!level) sk::Log::Error("UIGameOver: no current level; nothing is paid");
+
+    if (win) {
+        const int money = LevelMoney();
+        if (Label_Coin) Label_Coin->text = std::to_string(money);
+        if (Label_MoreCoin) Label_MoreCoin->text = std::to_string(money * 4);
+        StartSequence(PayCoins());
+        // Skin progress comes with the skins; until then its block stays hidden.
+        Show(ParentObject(Im_SkinProgress.get()), false);
+        if (level && level->Index == 3 && FirstTime("hasRegisterNotification")) NQUtils::RegisterNotification();
+        if (level && level->Index == 0 && FirstTime("first_rate_show"))
+            NQUtils::FirstTimeRating("", "", Common::THIS_APP_STORE_URL_LONG);
+    } else {
+        GameManager* manager = GameManager::Instance();
+        b_ShowHint = manager && manager->HintRoot;
+        Show(ParentObject(HintLightTrans.get()), b_ShowHint);
+        Show(Btn_Hint, b_ShowHint);
+        Show(Btn_Skip, !b_ShowHint);
+        if (b_ShowHint) StartSequence(HintLight());
+        StartSequence(CountDown());
+    }
+    RequestInterstitial();
+    Common::PlaySoundEffect(win ? "Common:win" : "Common:fail");
+}
+
+void UIGameOver::RequestInterstitial() {
+    sk::Handle<UIGameOver> self(this);
+    // Whether this window's interstitial froze the game: its close must thaw it even after the window went.
+    auto froze = std::make_shared<bool>(false);
+    AdsManager::ShowChartBoost(
+        b_IsWin ? EInterstitialType::GameWin : EInterstitialType::GameFail,
+        [self, froze] {
+            if (!self || self->isClosing()) return;
+            *froze = true;
+            SetTimeScale(true);
+        },
+        [self, froze] {
+            if ((self && !self->isClosing()) || *froze) SetTimeScale(false);
+            *froze = false;
+        });
+}
+
+void UIGameOver::SetTimeScale(bool open) {
+    sk::Time::setTimeScale(open ? 0.f : 1.f);
+    UIManager* ui = UIManager::Instance();
+    UIGameOver* w = ui ? ui->GetOpenWindow<UIGameOver>(EUIName::GameOver) : nullptr;
+    if (!w || !w->Btn_TimeScaleMask) return;
+    Show(w->Btn_TimeScaleMask, open);
+    // Above everything the window moved to its root since, so the whole window waits under it.
+    if (open) w->Btn_TimeScaleMask->transform()->SetAsLastSibling();
+}
+
+void UIGameOver::Update() {
+    if (!CoinCursor || !CoinCursor->clip || !CoinCursor->sceneObject()->activeInHierarchy() ||
+        !CoinCursor->IsPlaying(CoinCursor->clip->name()))
+        return;
+    sk::Vector3 up = CoinCursor->transform()->up();
+    float angle = std::fabs(sk::Vector2::Angle({up.x, up.y}, sk::Vector2::up()));
+    m_CoinMultiply = MultiplierForAngle(angle);
+    if (Label_MoreCoin) Label_MoreCoin->text = "+" + std::to_string(LevelMoney() * m_CoinMultiply);
+}
+
+sk::Sequence UIGameOver::PayCoins() {
+    co_await sk::EndOfFrame();
+    std::optional<sk::Vector3> from;
+    if (Label_Coin) from = Label_Coin->transform()->position();
+    GameData::SetCoin(LevelMoney(), from, true);
+    co_await sk::WaitSeconds(kCoinCheckDelay);
+    // A completed skin would open the skin-unlock window here, which runs the check as it closes.
+    if (!b_IsUnlockSkin) CheckPopWin();
+}
+
+void UIGameOver::CheckPopWin() {
+    if (GameData::ABGameType != GameData::GameModeType::Mode_C) return;
+    // The room offers of this mode (the room scene, its hero and upgrade windows) join with the room.
+}
+
+sk::Sequence UIGameOver::HintLight() {
+    if (!HintLightTrans) co_return;
+    HintLightTrans->SetParent(transform(), true);
+    const sk::Vector3 start = HintLightTrans->position();
+    co_await sk::WaitSeconds(kAnnounceDelay);
+    // The light's parent is now the window's root: its default clip shows the light.
+    if (auto* show = GetComponent<sk::Animation>()) show->Play();
+    co_await sk::WaitSeconds(kAnnounceDelay);
+    float elapsed = 0.f;
+    while (elapsed < kLightFlight) {
+        if (!b_PauseCountDown) {
+            if (HintLightTrans && LightEndTrans) {
+                HintLightTrans->setPosition(sk::Vector3::Lerp(start, LightEndTrans->position(), elapsed));
+                float s = sk::Mathf::Lerp(0.6f, 1.f, elapsed);
+                HintLightTrans->setLocalScale({s, s, s});
+            }
+            elapsed += sk::Time::deltaTime();
+        }
+        co_await sk::NextFrame();
+    }
+    if (!Btn_Hint) co_return;
+    if (auto* pulse = Btn_Hint->GetComponent<sk::Animation>()) pulse->Play();
+    if (HintLightTrans) HintLightTrans->SetParent(Btn_Hint->transform(), true);
+}
+
+sk::Sequence UIGameOver::CountDown() {
+    float t = kCountDownSeconds;
+    while (t > 0.f) {
+        if (!b_PauseCountDown) {
+            if (Im_CountDown) Im_CountDown->fillAmount = t / kCountDownSeconds;
+            if (Label_CountDown) Label_CountDown->text = std::to_string(static_cast<int>(std::ceil(t)));
+            // Scaled time: the countdown stands still while the game is paused for an interstitial.
+            t -= sk::Time::deltaTime();
+        }
+        co_await sk::NextFrame();
+    }
+    // A button may have closed the window earlier in this frame and opened its own next screen.
+    if (isClosing()) co_return;
+    UIGamePlay::GameLevelStartType = StartType::FailAutoReplay;
+    OpenLevelThroughLoading(GameManager::CurrentLevel);
+}
+
+void UIGameOver::OpenLevelThroughLoading(std::shared_ptr<LevelConfig> level) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); });
+}
+
+void UIGameOver::ButtonEvent_MoreCoin() {
+    if (isClosing()) return;
+    if (CoinCursor) CoinCursor->Stop();
+    sk::Handle<UIGameOver> self(this);
+    AdsManager::ShowRewardAds(ERewardVideoType::GameOverMoreCoin, nullptr, [self](bool rewarded) {
+        if (!self || self->isClosing()) return;
+        if (!rewarded) {
+            if (self->CoinCursor) self->CoinCursor->Play();
+            return;
+        }
+        std::optional<sk::Vector3> from;
+        if (self->Btn_MoreCoin) from = self->Btn_MoreCoin->transform()->position();
+        GameData::SetCoin(self->m_CoinMultiply * LevelMoney(), from, true);
+        Show(self->Btn_MoreCoin, false);
+    });
+    PressFeedback();
+}
+
+void UIGameOver::ButtonEvent_Replay() {
+    if (isClosing()) return;
+    PressFeedback();
+    Close();
+    UIGamePlay::GameLevelStartType = StartType::WinReplay;
+    OpenLevelThroughLoading(GameManager::CurrentLevel);
+}
+
+void UIGameOver::ButtonEvent_Continue() {
+    if (isClosing()) return;
+    PressFeedback();
+    Close();
+    if (GoNextEvent) {
+        std::shared_ptr<LevelConfig> next;
+        LevelSetting* table = LevelSetting::Instance();
+        LevelConfig* wanted = table && GameManager::CurrentLevel ? table->GetLevelByIndex(GameManager::CurrentLevel->Index + 1) : nullptr;
+        if (table)
+            for (const auto& l : table->Levels())
+                if (l.get() == wanted) next = l;
+        auto go = std::move(GoNextEvent);
+        GoNextEvent = nullptr;
+        go(next);
+        return;
+    }
+    UIGamePlay::GameLevelStartType = StartType::WinContinue;
+    OpenLevelThroughLoading(nullptr);
+}
+
+void UIGameOver::ButtonEvent_Skip() {
+    if (isClosing()) return;
+    sk::Handle<UIGameOver> self(this);
+    bool shown = AdsManager::ShowRewardAds(ERewardVideoType::GameOverSkip, nullptr, [self](bool rewarded) {
+        if (!self || self->isClosing()) return;
+        if (!rewarded) {
+            self->b_PauseCountDown = false;
+            return;
+        }
+        self->Close();
+        UIGamePlay::UpdateLevelIndex();
+        UIGamePlay::GameLevelStartType = StartType::FailSkip;
+        OpenLevelThroughLoading(nullptr);
+    });
+    if (shown) b_PauseCountDown = true;
+    PressFeedback();
+}
+
+void UIGameOver::ButtonEvent_Hint() {
+    if (isClosing()) return;
+    sk::Handle<UIGameOver> self(this);
+    bool shown = AdsManager::ShowRewardAds(ERewardVideoType::GameOverHint, nullptr, [self](bool rewarded) {
+        if (!self || self->isClosing()) return;
+        if (!rewarded) {
+            self->b_PauseCountDown = false;
+            return;
+        }
+        self->Close();
+        UIGamePlay::GameLevelStartType = StartType::GameOverHintReplay;
+        OpenLevelThroughLoading(GameManager::CurrentLevel);
+    });
+    if (shown) b_PauseCountDown = true;
+    PressFeedback();
+}
+
+void UIGameOver::ButtonEvent_GiveUpSkip() {
+    if (isClosing()) return;
+    PressFeedback();
+    Close();
+    UIGamePlay::GameLevelStartType = StartType::FailClickReplay;
+    OpenLevelThroughLoading(GameManager::CurrentLevel);
+}
+
+void UIGameOver::ButtonEvent_Main() {
+    if (isClosing()) return;
+    PressFeedback();
+    Close();
+    if (UIManager* ui = UIManager::Instance()) ui->ReturnMainMenu(nullptr);
+}
+
+void UIGameOver::ButtonEvent_Rate() {
+    if (isClosing()) return;
+    Common::PlaySoundEffect("Common:button");
+    NQUtils::OpenURL(Common::THIS_APP_STORE_URL_LONG);
+}
+
+void UIGameOver::ButtonEvent_Share() {
+    if (isClosing()) return;
+    PressFeedback();
+    UIManager::GameShare();
+}
+
+void UIGameOver::ButtonEvent_Rank() {
+    if (isClosing()) return;
+    Common::PlaySoundEffect("Common:button");
+}
+
+// Thawing the game is always safe, closing or not.
+void UIGameOver::ButtonEvent_ResetTimeScale() { SetTimeScale(false); }
+
+SK_REGISTER(UIGameOver) {
+    sk::RegisterComponent<UIGameOver, UIWindowBase>("UIGameOver")
+        .Field("Root_Win", &UIGameOver::Root_Win)
+        .Field("Root_Lose", &UIGameOver::Root_Lose)
+        .Field("HintLightTrans", &UIGameOver::HintLightTrans)
+        .Field("LightEndTrans", &UIGameOver::LightEndTrans)
+        .Field("Label_Coin", &UIGameOver::Label_Coin)
+        .Field("Label_CountDown", &UIGameOver::Label_CountDown)
+        .Field("Label_SkinProgress", &UIGameOver::Label_SkinProgress)
+        .Field("Label_MoreCoin", &UIGameOver::Label_MoreCoin)
+        .Field("Im_CountDown", &UIGameOver::Im_CountDown)
+        .Field("Im_SkinProgress", &UIGameOver::Im_SkinProgress)
+        .Field("Im_SkinIconBG", &UIGameOver::Im_SkinIconBG)
+        .Field("Im_SkinIconFG", &UIGameOver::Im_SkinIconFG)
+        .Field("Btn_TimeScaleMask", &UIGameOver::Btn_TimeScaleMask)
+        .Field("Btn_Hint", &UIGameOver::Btn_Hint)
+        .Field("Btn_Skip", &UIGameOver::Btn_Skip)
+        .Field("Btn_MoreCoin", &UIGameOver::Btn_MoreCoin)
+        .Field("CoinCursor", &UIGameOver::CoinCursor)
+        .Method("ButtonEvent_MoreCoin", &UIGameOver::ButtonEvent_MoreCoin)
+        .Method("ButtonEvent_Replay", &UIGameOver::ButtonEvent_Replay)
+        .Method("ButtonEvent_Continue", &UIGameOver::ButtonEvent_Continue)
+        .Method("ButtonEvent_Skip", &UIGameOver::ButtonEvent_Skip)
+        .Method("ButtonEvent_Hint", &UIGameOver::ButtonEvent_Hint)
+        .Method("ButtonEvent_GiveUpSkip", &UIGameOver::ButtonEvent_GiveUpSkip)
+        .Method("ButtonEvent_Main", &UIGameOver::ButtonEvent_Main)
+        .Method("ButtonEvent_Rate", &UIGameOver::ButtonEvent_Rate)
+        .Method("ButtonEvent_Share", &UIGameOver::ButtonEvent_Share)
+        .Method("ButtonEvent_Rank", &UIGameOver::ButtonEvent_Rank)
+        .Method("ButtonEvent_ResetTimeScale", &UIGameOver::ButtonEvent_ResetTimeScale);
+}
