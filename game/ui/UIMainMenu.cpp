@@ -49,6 +49,7 @@ void UIMainMenu::ShowChapter() {
     }
     sk::SceneObject* point = Obj_LevelPoint->sceneObject();
     sk::Transform* parent = point->transform()->parent();
+    if (!MainAtlas) sk::Log::Error("UIMainMenu: no sprite atlas for the level points");
     auto passed = MainAtlas ? MainAtlas->GetSprite(kPassedPoint) : nullptr;
     auto open = MainAtlas ? MainAtlas->GetSprite(kOpenPoint) : nullptr;
     for (auto& level : chapter->Levels) {

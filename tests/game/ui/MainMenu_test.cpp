@@ -253,16 +253,41 @@ TEST_F(MainMenu, ThePlayButtonAnswersATapAtItsCentre) {
     EXPECT_EQ(OtherErrors(), 0) << log_.Dump();
 }
 
-TEST_F(MainMenu, TheCoinBarSitsAtTheTopRight) {
-    UIMainMenu* menu = EnterMenu(0);
-    ASSERT_TRUE(menu);
-    sk::Vector3 c[4];
-    sk::ui::RectTransform::Of(menu->Root_PlayerInfo->sceneObject())->GetWorldCorners(c);
-    EXPECT_NEAR((c[0].x + c[2].x) / 2, 592, 1);
-    EXPECT_NEAR((c[0].y + c[2].y) / 2, 1228, 1);
-    sk::ui::RectTransform::Of(menu->transform()->Find("Btn_Play")->sceneObject())->GetWorldCorners(c);
-    EXPECT_NEAR((c[0].x + c[2].x) / 2, 360, 1);
-    EXPECT_NEAR((c[0].y + c[2].y) / 2, 290, 1);
+// Where an autoplay script taps (reference space, origin bottom-left).
+TEST_F(MainMenu, ControlsSitWhereScriptsTapThem) {
+    struct Case {
+        Mode mode;
+        int index;
+        std::vector<std::pair<const char*, sk::Vector2>> centres;
+    };
+    const Case cases[] = {
+        {Mode::Mode_Default, 0,
+         {{"Root_PlayerInfo", {592, 1228}}, {"Btn_Play", {360, 290}}, {"BottomBar/Btn_Share", {303, 110}},
+          {"BottomBar/Btn_GameCenter", {417, 110}}}},
+        {Mode::Mode_C, 6,
+         {{"BottomBar/Btn_Share", {246, 110}}, {"BottomBar/Btn_GameCenter", {360, 110}}, {"BottomBar/Btn_Room", {474, 110}}}},
+        {Mode::Mode_C, 9,
+         {{"BottomBar/Btn_Share", {189, 110}}, {"BottomBar/Btn_GameCenter", {303, 110}}, {"BottomBar/Btn_Room", {417, 110}},
+          {"BottomBar/Btn_Hero", {531, 110}}}},
+    };
+    for (const Case& c : cases) {
+        GameData::ABGameType = c.mode;
+        UIMainMenu* menu = EnterMenu(c.index);
+        ASSERT_TRUE(menu);
+        for (auto& [path, centre] : c.centres) {
+            sk::Transform* t = menu->transform()->Find(path);
+            ASSERT_TRUE(t) << path;
+            sk::Vector3 corners[4];
+            sk::ui::RectTransform::Of(t->sceneObject())->GetWorldCorners(corners);
+            EXPECT_NEAR((corners[0].x + corners[2].x) / 2, centre.x, 1) << path << " at " << c.index;
+            EXPECT_NEAR((corners[0].y + corners[2].y) / 2, centre.y, 1) << path << " at " << c.index;
+        }
+    }
+    ASSERT_EQ(UIMainMenu::Instance()->Root_PlayerInfo->childCount(), 1u);
+    sk::Vector3 bar[4];
+    sk::ui::RectTransform::Of(UIMainMenu::Instance()->Root_PlayerInfo->GetChild(0)->sceneObject())->GetWorldCorners(bar);
+    EXPECT_NEAR((bar[0].x + bar[2].x) / 2, 595, 1);
+    EXPECT_NEAR((bar[0].y + bar[2].y) / 2, 1234, 1);
 }
 
 TEST_F(MainMenu, TheRealNameCheckIsSpentByTheFirstMenuOfTheProcess) {
