@@ -16,6 +16,8 @@
 #include "game/sound/Common.h"
 #include "game/sound/NQSound2D.h"
 #include "game/sound/Voice.h"
+#include "game/ui/MainSceneManager.h"
+#include "game/ui/UIMainMenu.h"
 
 namespace sk::test {
 namespace {
@@ -30,6 +32,8 @@ void ResetGameStatics() {
     Voice::ResetForTests();
     Handheld::ResetForTests();
     AdsManager::ResetForTests();
+    UIMainMenu::ResetForTests();
+    MainSceneManager::ResetForTests();
     GameData::OnCoinUpdate.Clear();
     GameData::OnDiamondUpdate.Clear();
     NQApplication::onApplicationDidEnterBackground.Clear();

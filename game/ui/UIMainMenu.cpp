@@ -1,0 +1,204 @@
+#include "game/ui/UIMainMenu.h"
+
+#include <string>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "game/core/NQUtils.h"
+#include "game/core/TUtility.h"
+#include "game/data/GameData.h"
+#include "game/data/GameSetting.h"
+#include "game/data/LevelSetting.h"
+#include "game/services/AdsManager.h"
+#include "game/sound/Common.h"
+#include "game/ui/UIGamePlay.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPreloading.h"
+
+void UIMainMenu::Awake() {
+    UIWindowBase::Awake();
+    s_instance = this;
+    AdsManager::ShowBanner();
+}
+
+void UIMainMenu::Start() {
+    if (Root_PlayerInfo) UIManager::CreatPlayerInfoItem(Root_PlayerInfo.get());
+    ShowChapter();
+    ShowButtons();
+    if (ShowCertification) {
+        ShowCertification = false;
+        // The real-name check of the player-protection service belongs here once that service exists.
+    }
+}
+
+void UIMainMenu::ShowChapter() {
+    LevelSetting* table = LevelSetting::Instance();
+    LevelConfig* current = table ? table->GetLevelByIndex(GameData::GetLevelIndex()) : nullptr;
+    if (!current) return;  // the level table has reported why
+    LevelChapterConfig* chapter = table->GetLevelChapter(current);
+    if (!chapter) {
+        sk::Log::Error("UIMainMenu: level " + std::to_string(current->Index) + " is in no chapter");
+        return;
+    }
+    for (std::size_t i = 0; i < Label_ChapterIndex.size() && i < 2; ++i)
+        if (Label_ChapterIndex[i]) Label_ChapterIndex[i]->text = std::to_string(chapter->ChapterIndex + 1 + static_cast<int>(i));
+    if (!Obj_LevelPoint) {
+        sk::Log::Error("UIMainMenu: no level point template");
+        return;
+    }
+    sk::SceneObject* point = Obj_LevelPoint->sceneObject();
+    sk::Transform* parent = point->transform()->parent();
+    if (!MainAtlas) sk::Log::Error("UIMainMenu: no sprite atlas for the level points");
+    auto passed = MainAtlas ? MainAtlas->GetSprite(kPassedPoint) : nullptr;
+    auto open = MainAtlas ? MainAtlas->GetSprite(kOpenPoint) : nullptr;
+    for (auto& level : chapter->Levels) {
+        if (!level) continue;
+        sk::SceneObject* copy = sk::SceneObject::Instantiate(point, parent);
+        if (auto* image = copy->GetComponent<sk::ui::Image>()) image->sprite = level->Index < current->Index ? passed : open;
+        copy->SetActive(true);
+    }
+}
+
+void UIMainMenu::ShowButtons() {
+    const int index = GameData::GetLevelIndex();
+    const bool modeC = GameData::ABGameType == GameData::GameModeType::Mode_C;
+    if (Btn_Room) Btn_Room->sceneObject()->SetActive(modeC && GameSetting::RoomOpenLevel() <= static_cast<float>(index));
+    if (Btn_Hero) Btn_Hero->sceneObject()->SetActive(modeC && GameSetting::HeroOpenLevel() <= static_cast<float>(index));
+    if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(false);
+    if (Btn_OppoMore) Btn_OppoMore->sceneObject()->SetActive(false);
+    if (Btn_Debug) Btn_Debug->sceneObject()->SetActive(GameSetting::Test_ShowGMTools);
+}
+
+void UIMainMenu::Close() { UIWindowBase::Close(); }
+
+void UIMainMenu::ActivePlayerInfo(bool active) {
+    if (Root_PlayerInfo) Root_PlayerInfo->sceneObject()->SetActive(active);
+}
+
+void UIMainMenu::ClickFeedback() {
+    Common::PlaySoundEffect("Common:button");
+    TUtility::Vibrate(1);
+}
+
+void UIMainMenu::ButtonEvent_StartGame() {
+    // A second tap while the window goes must not start a second load.
+    if (isClosing()) return;
+    Close();
+    UIGamePlay::GameLevelStartType = QuillhollowHelper::LevelStartType::MainStart;
+    if (UIManager* ui = UIManager::Instance())
+        ui->OpenWindow<UIPreloading>(EUIName::Preloading, [](UIPreloading* w) { w->OpenLevel(nullptr); });
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Room() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllWindow();
+        ui->OpenWindow<UIPreloading>(EUIName::Preloading, [](UIPreloading* w) { w->OpenRoomScene(); });
+    }
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Hero() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllWindow();
+        ui->OpenWindow<UIWindowBase>(EUIName::Hero, [](UIWindowBase* w) {
+            w->OnCloseOpen = [] {
+                if (UIManager* m = UIManager::Instance()) m->OpenWindow<UIMainMenu>(EUIName::MainMenu);
+            };
+        });
+    }
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Mission() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllWindow();
+        ui->OpenWindow<UIWindowBase>(EUIName::Mission, [](UIWindowBase* w) {
+            w->OnCloseOpen = [] {
+                if (UIManager* m = UIManager::Instance()) m->OpenWindow<UIMainMenu>(EUIName::MainMenu);
+            };
+        });
+    }
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Skin() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllWindow();
+        ui->OpenWindow<UIWindowBase>(EUIName::Skin);
+    }
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Setting() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllWindow();
+        ui->OpenWindow<UIWindowBase>(EUIName::Setting);
+    }
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Share() {
+    ClickFeedback();
+    UIManager::GameShare();
+}
+
+void UIMainMenu::ButtonEvent_GameCenter() {
+    ClickFeedback();
+    // The platform's social service has no leaderboard screen here.
+    sk::Log::Info("UIMainMenu: there is no leaderboard on this platform");
+}
+
+void UIMainMenu::ButtonEvent_OppoMore() {
+    sk::Log::Info("Oppo More Button Clicked.");
+    NQUtils::CallAction_Void(7000, "");
+    ClickFeedback();
+}
+
+void UIMainMenu::ButtonEvent_Debug() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllWindow();
+        ui->OpenWindow<UIWindowBase>(EUIName::Test);
+    }
+}
+
+void UIMainMenu::ButtonEvent_GM_ClearData() {
+    sk::Prefs::DeleteAll();
+    sk::Prefs::Save();
+}
+
+void UIMainMenu::ResetForTests() {
+    s_instance.reset();
+    ShowCertification = true;
+}
+
+SK_REGISTER(UIMainMenu) {
+    sk::RegisterComponent<UIMainMenu, UIWindowBase>("UIMainMenu")
+        .Field("Root_PlayerInfo", &UIMainMenu::Root_PlayerInfo)
+        .Field("Btn_Debug", &UIMainMenu::Btn_Debug)
+        .Field("Btn_OppoMore", &UIMainMenu::Btn_OppoMore)
+        .Field("Btn_Skin", &UIMainMenu::Btn_Skin)
+        .Field("Btn_Room", &UIMainMenu::Btn_Room)
+        .Field("Btn_Hero", &UIMainMenu::Btn_Hero)
+        .Field("Btn_Mission", &UIMainMenu::Btn_Mission)
+        .Field("Label_ChapterIndex", &UIMainMenu::Label_ChapterIndex)
+        .Field("Obj_LevelPoint", &UIMainMenu::Obj_LevelPoint)
+        .Field("RedPoint_Skin", &UIMainMenu::RedPoint_Skin)
+        .Field("RedPoint_Hero", &UIMainMenu::RedPoint_Hero)
+        .Field("RedPoint_Room", &UIMainMenu::RedPoint_Room)
+        .Field("RedPoint_Mission", &UIMainMenu::RedPoint_Mission)
+        .Field("MainAtlas", &UIMainMenu::MainAtlas)
+        .Method("ActivePlayerInfo", &UIMainMenu::ActivePlayerInfo)
+        .Method("ButtonEvent_StartGame", &UIMainMenu::ButtonEvent_StartGame)
+        .Method("ButtonEvent_Room", &UIMainMenu::ButtonEvent_Room)
+        .Method("ButtonEvent_Hero", &UIMainMenu::ButtonEvent_Hero)
+        .Method("ButtonEvent_Mission", &UIMainMenu::ButtonEvent_Mission)
+        .Method("ButtonEvent_Skin", &UIMainMenu::ButtonEvent_Skin)
+        .Method("ButtonEvent_Setting", &UIMainMenu::ButtonEvent_Setting)
+        .Method("ButtonEvent_Share", &UIMainMenu::ButtonEvent_Share)
+        .Method("ButtonEvent_GameCenter", &UIMainMenu::ButtonEvent_GameCenter)
+        .Method("ButtonEvent_OppoMore", &UIMainMenu::ButtonEvent_OppoMore)
+        .Method("ButtonEvent_Debug", &UIMainMenu::ButtonEvent_Debug)
+        .Method("ButtonEvent_GM_ClearData", &UIMainMenu::ButtonEvent_GM_ClearData);
+}
