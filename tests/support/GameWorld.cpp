@@ -18,9 +18,13 @@
 #include "game/sound/Voice.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UIGamePlay.h"
+#include "game/levels/GameManager.h"
+#include "game/data/LevelSetting.h"
+#include "game/data/LocalizationSetting.h"
 
 namespace sk::test {
-namespace {
+
 void ResetGameStatics() {
     NQApplication::ResetForTests();
     ApplicationScene::ResetForTests();
@@ -34,6 +38,10 @@ void ResetGameStatics() {
     AdsManager::ResetForTests();
     UIMainMenu::ResetForTests();
     MainSceneManager::ResetForTests();
+    UIGamePlay::ResetForTests();
+    GameManager::ResetForTests();
+    LevelSetting::ResetForTests();
+    LocalizationSetting::ResetForTests();
     GameData::OnCoinUpdate.Clear();
     GameData::OnDiamondUpdate.Clear();
     NQApplication::onApplicationDidEnterBackground.Clear();
@@ -43,7 +51,6 @@ void ResetGameStatics() {
     WallClock::SetForTests(nullptr);
     Log::SetOutputEnabled(false);
 }
-}  // namespace
 
 void GameWorld::SetUp() {
     TestWorld::SetUp();
