@@ -16,6 +16,7 @@
 #include "game/sound/Common.h"
 #include "game/sound/NQSound2D.h"
 #include "game/sound/Voice.h"
+#include "game/ui/UIGamePlay.h"
 
 namespace sk::test {
 namespace {
@@ -30,6 +31,7 @@ void ResetGameStatics() {
     Voice::ResetForTests();
     Handheld::ResetForTests();
     AdsManager::ResetForTests();
+    UIGamePlay::ResetForTests();
     GameData::OnCoinUpdate.Clear();
     GameData::OnDiamondUpdate.Clear();
     NQApplication::onApplicationDidEnterBackground.Clear();
