@@ -1,10 +1,230 @@
 #include "game/ui/UIGamePlay.h"
 
+#include <string>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
+#include "engine/input/Input.h"
+#include "game/core/TUtility.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/LevelSetting.h"
+#include "game/data/LocalizationSetting.h"
+#include "game/levels/GModeBase.h"
+#include "game/services/AdsManager.h"
+#include "game/sound/Common.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPreloading.h"
+
+namespace {
+
+using StartType = QuillhollowHelper::LevelStartType;
+
+// The modes' tip hook while this window lives. `owner` only tells whose hook it is; the window is
+// reached through the handle, which tests false once it is gone.
+struct TipsHook {
+    sk::Handle<UIGamePlay> window;
+    const UIGamePlay* owner = nullptr;
+    void operator()(GModeBase&) const {
+        if (window) window->ShowTips();
+    }
+};
+
+std::string Localized(const std::string& key) {
+    LocalizationSetting* texts = LocalizationSetting::Instance();
+    return texts ? texts->GetString(key) : key;
+}
+
+void SetShown(const sk::Handle<sk::ui::Button>& button, bool shown) {
+    if (button) button->sceneObject()->SetActive(shown);
+}
+
+void ControlFeedback() {
+    Common::PlaySoundEffect("Common:button");
+    TUtility::Vibrate(1);
+}
+
+}  // namespace
+
+void UIGamePlay::Awake() {
+    UIWindowBase::Awake();
+    s_instance = this;
+    GModeBase::ShowTipsHandler = TipsHook{sk::Handle<UIGamePlay>(this), this};
+}
+
+void UIGamePlay::Start() {
+    // Handlers hold the window weakly: the manager may raise an event after the window is gone.
+    sk::Handle<UIGamePlay> self(this);
+    manager_ = GameManager::Instance();
+    if (manager_) {
+        startToken_ = manager_->OnLevelStart.Add([self] {
+            if (self) self->OnLevelStart();
+        });
+        modeOverToken_ = manager_->OnLevelModeOver.Add([self] {
+            if (self) self->OnLevelModeOver();
+        });
+        gameOverToken_ = manager_->OnGameOver.Add([self](bool isWin) {
+            if (self) self->OnGameOver(isWin);
+        });
+    } else {
+        sk::Log::Error("GamePlay: the scene has no level manager");
+    }
+
+    UIManager::CreatPlayerInfoItem(transform());
+
+    const int stages = manager_ ? manager_->TotalIndex() : 0;
+    if (Obj_LevelPoint && Root_LevelPoint)
+        for (int i = 0; i < stages; ++i)
+            if (sk::SceneObject* point = sk::SceneObject::Instantiate(Obj_LevelPoint.get(), Root_LevelPoint.get()))
+                point->SetActive(true);
+
+    const std::shared_ptr<LevelConfig> level = GameManager::CurrentLevel;
+    if (!level) sk::Log::Error("GamePlay: no level is being played");
+    if (Label_Level && level) Label_Level->text = sk::TextFormat::Format(Localized("2004"), level->Index + 1);
+
+    if (manager_) manager_->GameStart();
+
+    if (level) {
+        const int mode = static_cast<int>(level->Mode);
+        if (Label_Tips) Label_Tips->text = Localized(std::to_string(mode + 3000));
+        if (Im_Tips && m_Atlas) Im_Tips->sprite = m_Atlas->GetSprite("tips_icon_" + std::to_string(mode));
+    }
+
+    if (sk::SceneObject* panel = TipsPanel()) panel->SetActive(false);
+    SetShown(Btn_Skip, false);
+    SetShown(Btn_Replay, false);
+    SetShown(Btn_Hint, false);
+
+    lastStartType = GameLevelStartType;
+    b_IsShowHint = GameLevelStartType == StartType::GameOverHintReplay;
+    GameLevelStartType = StartType::None;
+}
+
+sk::SceneObject* UIGamePlay::TipsPanel() const {
+    if (!Label_Tips) return nullptr;
+    sk::Transform* parent = Label_Tips->transform()->parent();
+    return parent ? parent->sceneObject() : nullptr;
+}
+
+void UIGamePlay::Update() {
+    sk::SceneObject* panel = TipsPanel();
+    if (!panel || !panel->activeSelf() || !b_IsShowTips || sk::Input::touchCount() <= 0) return;
+    b_IsShowTips = false;
+    hideTips_ = StartSequence(HideTipsLater());
+}
+
+sk::Sequence UIGamePlay::HideTipsLater() {
+    co_await sk::WaitSeconds(1.f);
+    hideTips_ = 0;
+    if (sk::SceneObject* panel = TipsPanel()) panel->SetActive(false);
+}
+
+void UIGamePlay::ShowTips() {
+    // A hide still pending from the last mode's touch would take this mode's tip away untouched.
+    if (hideTips_) StopSequence(hideTips_);
+    hideTips_ = 0;
+    b_IsShowTips = true;
+    if (sk::SceneObject* panel = TipsPanel()) panel->SetActive(true);
+    SetShown(Btn_Replay, true);
+    if (b_IsShowHint) {
+        if (manager_) manager_->ActiveHint();
+    } else {
+        SetShown(Btn_Hint, true);
+        SetShown(Btn_Skip, true);
+    }
+}
+
+void UIGamePlay::OnLevelStart() {
+    if (!manager_ || !Root_LevelPoint) return;
+    const int now = manager_->NowIndex();
+    if (now < 0 || now >= static_cast<int>(Root_LevelPoint->childCount())) return;
+    sk::Transform* point = Root_LevelPoint->GetChild(static_cast<std::size_t>(now));
+    if (sk::Transform* mark = point ? point->GetChild(0) : nullptr) mark->sceneObject()->SetActive(true);
+}
+
+void UIGamePlay::OnLevelModeOver() {
+    SetShown(Btn_Skip, false);
+    SetShown(Btn_Hint, false);
+}
+
+void UIGamePlay::ButtonEvent_Hint() {
+    sk::Handle<UIGamePlay> self(this);
+    AdsManager::ShowRewardAds(ERewardVideoType::GamePlayHint, nullptr, [self](bool rewarded) {
+        if (!rewarded || !self) return;
+        self->b_IsShowHint = true;
+        SetShown(self->Btn_Hint, false);
+        if (self->manager_) self->manager_->ActiveHint();
+    });
+    ControlFeedback();
+}
+
+void UIGamePlay::ButtonEvent_Skip() {
+    sk::Handle<UIGamePlay> self(this);
+    AdsManager::ShowRewardAds(ERewardVideoType::GamePlaySkip, nullptr, [self](bool rewarded) {
+        if (!rewarded || !self) return;
+        UpdateLevelIndex();
+        GameLevelStartType = StartType::GamePlaySkip;
+        if (UIManager* ui = UIManager::Instance())
+            ui->OpenWindow<UIPreloading>(EUIName::Preloading, [](UIPreloading* w) { w->OpenLevel(nullptr); });
+    });
+    ControlFeedback();
+}
+
+void UIGamePlay::ButtonEvent_Replay() {
+    GameLevelStartType = StartType::GamePlayReplay;
+    if (UIManager* ui = UIManager::Instance()) {
+        std::shared_ptr<LevelConfig> level = GameManager::CurrentLevel;
+        ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); });
+    }
+    AdsManager::ShowChartBoost(EInterstitialType::GamePlayReplay, nullptr, nullptr);
+    ControlFeedback();
+}
+
+void UIGamePlay::OnGameOver(bool isWin) {
+    const bool lastStage = !manager_ || manager_->IsEnd();
+    bool updateLevelIndex = false;
+    if (isWin && lastStage) {
+        const auto& level = GameManager::CurrentLevel;
+        updateLevelIndex = level && level->Index >= GameData::GetLevelIndex();
+        UpdateLevelIndex();
+    }
+    if (isWin && !lastStage) return;
+    Close();
+    OpenGameOver(isWin, updateLevelIndex);
+}
+
+void UIGamePlay::OpenGameOver(bool isWin, bool updateLevelIndex) {
+    UIManager* ui = UIManager::Instance();
+    UIWindowBase* window = ui ? ui->OpenWindowBase(EUIName::GameOver) : nullptr;
+    if (!window) return;
+    const int flags = (isWin ? kGameOverWin : 0) | (updateLevelIndex ? kGameOverUpdateLevelIndex : 0);
+    window->sceneObject()->SendMessage("Open", flags);
+}
+
+void UIGamePlay::Close() {
+    UIWindowBase::Close();
+    Unsubscribe();
+}
+
+void UIGamePlay::Unsubscribe() {
+    if (manager_) {
+        if (startToken_) manager_->OnLevelStart.Remove(startToken_);
+        if (modeOverToken_) manager_->OnLevelModeOver.Remove(modeOverToken_);
+        if (gameOverToken_) manager_->OnGameOver.Remove(gameOverToken_);
+    }
+    startToken_ = modeOverToken_ = gameOverToken_ = 0;
+}
+
+void UIGamePlay::ClearTipsHook() {
+    const TipsHook* hook = GModeBase::ShowTipsHandler.target<TipsHook>();
+    if (hook && hook->owner == this) GModeBase::ShowTipsHandler = nullptr;
+}
+
+void UIGamePlay::OnDestroy() {
+    Unsubscribe();
+    ClearTipsHook();
+}
 
 void UIGamePlay::UpdateLevelIndex() {
     const auto& level = GameManager::CurrentLevel;
@@ -32,4 +252,21 @@ void UIGamePlay::UpdateLevelIndex() {
 void UIGamePlay::ResetForTests() {
     GameLevelStartType = lastStartType = QuillhollowHelper::LevelStartType::None;
     s_instance.reset();
+    GModeBase::ShowTipsHandler = nullptr;
+}
+
+SK_REGISTER(UIGamePlay) {
+    sk::RegisterComponent<UIGamePlay, UIWindowBase>("UIGamePlay")
+        .Field("Obj_LevelPoint", &UIGamePlay::Obj_LevelPoint)
+        .Field("m_Atlas", &UIGamePlay::m_Atlas)
+        .Field("Root_LevelPoint", &UIGamePlay::Root_LevelPoint)
+        .Field("Btn_Skip", &UIGamePlay::Btn_Skip)
+        .Field("Btn_Replay", &UIGamePlay::Btn_Replay)
+        .Field("Btn_Hint", &UIGamePlay::Btn_Hint)
+        .Field("Label_Level", &UIGamePlay::Label_Level)
+        .Field("Label_Tips", &UIGamePlay::Label_Tips)
+        .Field("Im_Tips", &UIGamePlay::Im_Tips)
+        .Method("ButtonEvent_Skip", &UIGamePlay::ButtonEvent_Skip)
+        .Method("ButtonEvent_Hint", &UIGamePlay::ButtonEvent_Hint)
+        .Method("ButtonEvent_Replay", &UIGamePlay::ButtonEvent_Replay);
 }

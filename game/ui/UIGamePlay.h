@@ -19,6 +19,10 @@ public:
     static inline QuillhollowHelper::LevelStartType GameLevelStartType = QuillhollowHelper::LevelStartType::None;
     static inline QuillhollowHelper::LevelStartType lastStartType = QuillhollowHelper::LevelStartType::None;
 
+    // A message carries one value, so the game-over window's "Open" gets both of its flags in one int.
+    static constexpr int kGameOverWin = 1;
+    static constexpr int kGameOverUpdateLevelIndex = 2;
+
     sk::Handle<sk::SceneObject> Obj_LevelPoint;
     std::shared_ptr<sk::SpriteAtlas> m_Atlas;
     sk::Handle<sk::Transform> Root_LevelPoint;
@@ -42,6 +46,9 @@ public:
     // Records the current level as cleared and moves the saved progress on.
     static void UpdateLevelIndex();
 
+    // The parent of Label_Tips.
+    sk::SceneObject* TipsPanel() const;
+
     static void ResetForTests();
 
 private:
@@ -49,9 +56,12 @@ private:
     void OnLevelModeOver();
     void OnGameOver(bool isWin);
     void Unsubscribe();
+    void ClearTipsHook();
+    static void OpenGameOver(bool isWin, bool updateLevelIndex);
     sk::Sequence HideTipsLater();
 
     static inline sk::Handle<UIGamePlay> s_instance;
     sk::Handle<GameManager> manager_;
     sk::EventToken startToken_ = 0, modeOverToken_ = 0, gameOverToken_ = 0;
+    sk::SequenceId hideTips_ = 0;
 };
