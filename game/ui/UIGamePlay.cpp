@@ -1,5 +1,7 @@
 #include "game/ui/UIGamePlay.h"
 
+#include "game/ui/UIGameOver.h"
+
 #include <string>
 
 #include "engine/core/FieldCodec.h"
@@ -196,10 +198,7 @@ void UIGamePlay::OnGameOver(bool isWin) {
 
 void UIGamePlay::OpenGameOver(bool isWin, bool updateLevelIndex) {
     UIManager* ui = UIManager::Instance();
-    UIWindowBase* window = ui ? ui->OpenWindowBase(EUIName::GameOver) : nullptr;
-    if (!window) return;
-    const int flags = (isWin ? kGameOverWin : 0) | (updateLevelIndex ? kGameOverUpdateLevelIndex : 0);
-    window->sceneObject()->SendMessage("Open", flags);
+    if (ui) ui->OpenWindow<UIGameOver>(EUIName::GameOver, [isWin, updateLevelIndex](UIGameOver* w) { w->Open(isWin, updateLevelIndex); });
 }
 
 void UIGamePlay::Close() {

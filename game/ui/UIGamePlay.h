@@ -20,8 +20,6 @@ public:
     static inline QuillhollowHelper::LevelStartType lastStartType = QuillhollowHelper::LevelStartType::None;
 
     // A message carries one value, so the game-over window's "Open" gets both of its flags in one int.
-    static constexpr int kGameOverWin = 1;
-    static constexpr int kGameOverUpdateLevelIndex = 2;
 
     sk::Handle<sk::SceneObject> Obj_LevelPoint;
     std::shared_ptr<sk::SpriteAtlas> m_Atlas;

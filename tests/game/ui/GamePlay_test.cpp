@@ -31,25 +31,16 @@
 #include "game/ui/UIGameStop.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
+#include "game/ui/UIGameOver.h"
 #include "support/GameWorld.h"
-
-// Stands in for the game-over window: records what it was asked to open with.
-class GameOverProbe : public UIWindowBase {
-public:
-    static inline std::vector<int> opens;
-    void Open(int flags) { opens.push_back(flags); }
-};
-
-SK_REGISTER(GameOverProbe) {
-    sk::RegisterComponent<GameOverProbe, UIWindowBase>("GameOverProbe").Method("Open", &GameOverProbe::Open);
-}
 
 namespace sk::test {
 namespace {
 
 using StartType = QuillhollowHelper::LevelStartType;
-constexpr int kWin = UIGamePlay::kGameOverWin;
-constexpr int kUpdate = UIGamePlay::kGameOverUpdateLevelIndex;
+// What a game-over window was opened with: 1 for a win, plus 2 when the saved progress moved on.
+constexpr int kWin = 1;
+constexpr int kUpdate = 2;
 
 // Button centres in the 720x1280 reference space (origin bottom-left).
 const Vector2 kReplay{70, 1195}, kHint{535, 1195}, kSkip{650, 1195};
@@ -72,10 +63,22 @@ const char* kTipsLevel = R"({"objects": [
 
 class GamePlay : public GameWorld {
 protected:
+    // The game-over windows on screen, each as kWin | kUpdate of what it was opened with.
+    std::vector<int> GameOverOpens() const {
+        std::vector<int> opens;
+        if (!UIManager::Instance()) return opens;
+        for (auto& window : UIManager::Instance()->List_Window)
+            if (auto* over = dynamic_cast<UIGameOver*>(window.get()))
+                opens.push_back((over->b_IsWin ? kWin : 0) | (over->Is_UpdateLevelIndex ? kUpdate : 0));
+        return opens;
+    }
+    void ClearGameOvers() {
+        if (UIManager::Instance()) UIManager::Instance()->CloseWindow(EUIName::GameOver);
+    }
     void SetUp() override {
         GameWorld::SetUp();
         ResetLevelStatics();
-        GameOverProbe::opens.clear();
+        ClearGameOvers();
         for (const char* p : {"Resources/UI", "Resources/Localization", "Resources/Font", "Resources/Levels",
                               "Resources/SettingAsset.json", "Resources/Game Setting.json", "Scenes", "Autoplay"})
             CopyGameAsset(p);
@@ -83,9 +86,6 @@ protected:
         if (!std::filesystem::exists(std::filesystem::path(SK_ASSETS_DIR) / "Resources/UI/Unit/PlayerInfo.json"))
             WriteAsset("Resources/UI/Unit/PlayerInfo.json",
                        R"({"template": {"name": "PlayerInfo", "transform": {"type": "RectTransform"}, "components": [{"type": "PlayerInfoItem"}]}})");
-        WriteAsset("Resources/UI/GameOver.json", R"({"template": {"id": 1, "name": "GameOver", "transform": {"type": "RectTransform"},
-          "components": [{"id": 2, "type": "Canvas"}, {"id": 3, "type": "CanvasGroup"},
-                         {"type": "GameOverProbe", "m_Canvas": {"ref": 2}, "m_CanvasGroup": {"ref": 3}}]}})");
         // The demo chapter, then a level whose modes show tips, then one more level after it.
         WriteAsset("Scenes/TipsLevel.json", kTipsLevel);
         WriteAsset("Resources/Levels/TipsLevel.json", R"({"type": "LevelConfig", "Index": 6, "Mode": 9})");
@@ -261,7 +261,7 @@ TEST_F(GamePlay, OnlyTheButtonsCatchTouches) {
 // sit under the window and must still take the taps.
 TEST_F(GamePlay, ATwoStageLevelKeepsTheWindowUntilItIsDecided) {
     for (bool win : {true, false}) {
-        GameOverProbe::opens.clear();
+        ClearGameOvers();
         Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 1);
         Prefs::SetInt(GameData::KEY_LEVEL_LAST_PLAY, 1);
         LevelDataManager::Instance()->m_Data = std::make_unique<PlayerLevelData>();
@@ -282,7 +282,7 @@ TEST_F(GamePlay, ATwoStageLevelKeepsTheWindowUntilItIsDecided) {
         ASSERT_TRUE(script) << why;
         InputPlayback::Start(std::move(*script));
         bool sawStage2Open = false;
-        for (int i = 0; i < 1500 && GameOverProbe::opens.empty(); ++i) {
+        for (int i = 0; i < 1500 && GameOverOpens().empty(); ++i) {
             Frames(1);
             if (manager->NowIndex() == 1 && window && !window->isClosing()) {
                 sawStage2Open = true;
@@ -292,7 +292,7 @@ TEST_F(GamePlay, ATwoStageLevelKeepsTheWindowUntilItIsDecided) {
         }
         EXPECT_TRUE(sawStage2Open) << win;
         EXPECT_EQ(events, (std::vector<std::string>{"start 0", "win 0", "start 1", win ? "win 1" : "lose 1"})) << win;
-        EXPECT_EQ(GameOverProbe::opens, std::vector<int>{win ? kWin | kUpdate : 0}) << win;
+        EXPECT_EQ(GameOverOpens(), std::vector<int>{win ? kWin | kUpdate : 0}) << win;
         EXPECT_FALSE(ui_->GetOpenWindow<UIGamePlay>(EUIName::GamePlay));
         EXPECT_EQ(GameData::GetLevelIndex(), win ? 2 : 1);
         EXPECT_EQ(GameData::GetLevelLastPlay(), win ? 2 : 1);
@@ -339,11 +339,11 @@ TEST_F(GamePlay, WinningRecordsProgressAsTheListPositionSays) {
         Prefs::SetInt(GameData::KEY_LEVEL_CLEAR_TIMES, 7);
         LevelDataManager::Instance()->Load();
         LevelDataManager::Instance()->AddPlayTimes(c.position);
-        GameOverProbe::opens.clear();
+        ClearGameOvers();
         UIGamePlay::GameLevelStartType = c.start;
         ASSERT_TRUE(Play(c.position)) << c.what;
         GameManager::Instance()->GameOver(c.win);
-        EXPECT_EQ(GameOverProbe::opens, std::vector<int>{c.gameOver}) << c.what;
+        EXPECT_EQ(GameOverOpens(), std::vector<int>{c.gameOver}) << c.what;
         EXPECT_EQ(GameData::GetLevelIndex(), c.indexAfter) << c.what;
         EXPECT_EQ(GameData::GetLevelLastPlay(), c.lastPlayAfter) << c.what;
         EXPECT_EQ(GameData::GetLevelClearTimes(), 7 + c.clearTimesAdded) << c.what;
@@ -386,7 +386,7 @@ TEST_F(GamePlay, TheNextModesTipIsNotTakenByAnEarlierTouch) {
     // The last mode over: Hint and Skip go, Replay stays; its win ends the level.
     Mode("Crank")->End("done");
     Frames(1);
-    EXPECT_EQ(GameOverProbe::opens, std::vector<int>{kWin | kUpdate});
+    EXPECT_EQ(GameOverOpens(), std::vector<int>{kWin | kUpdate});
 }
 
 TEST_F(GamePlay, TheLastModeOverHidesHintAndSkip) {
@@ -490,7 +490,7 @@ TEST_F(GamePlay, AVideoEndingAfterTheWindowIsGoneGrantsNothing) {
     PlayVideo(true);
     EXPECT_EQ(GameData::GetLevelIndex(), 6);
     EXPECT_FALSE(ui_->GetOpenWindow<UIPreloading>(EUIName::Preloading));
-    EXPECT_EQ(GameOverProbe::opens, std::vector<int>{0});
+    EXPECT_EQ(GameOverOpens(), std::vector<int>{0});
 }
 
 TEST_F(GamePlay, ReplayReloadsTheLevelAndAsksForAnInterstitial) {

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "ScreenshotMatch.h"
+#include "engine/app/AppRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/native/NativePlatform.h"
+#include "engine/render/TextRasterizer.h"
+#include "game/data/LevelSetting.h"
+#include "game/ui/SessionAutoplay.h"
+#include "support/GameWorld.h"
+#include "support/RenderWorld.h"
+
+namespace sk::test {
+namespace {
+
+// The screens of the game loop as the player sees them: the menu, a level with its in-level window,
+// and the game-over window after a win.
+class GameScreens : public RenderWorld {
+protected:
+    void SetUp() override {
+        RenderWorld::SetUp();
+        if (IsSkipped()) return;
+        ResetGameStatics();
+        AppRunner::InstallFrameHooks();
+        SetFrameSize(360, 640);
+        Application::SetAssetsPath(SK_ASSETS_DIR);
+        Application::SetSystemLanguage(LanguageId::English);
+        SceneManager::ReloadSceneList();
+        NativePlatform::InstallDesktopDefaults();
+    }
+    void TearDown() override {
+        ResetGameStatics();
+        RenderWorld::TearDown();
+    }
+};
+
+TEST_F(GameScreens, MenuInLevelAndGameOver) {
+    Prefs::SetInt("_FirstPlay_", 1);
+    Prefs::Save();
+    SessionAutoplay session(nullptr);
+    ASSERT_TRUE(session.Launch());
+    ASSERT_TRUE(session.WaitForWindow(EUIName::MainMenu, 900)) << session.error();
+    EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_main_menu"));
+
+    ASSERT_TRUE(session.Tap(EUIName::MainMenu, "Btn_Play")) << session.error();
+    ASSERT_TRUE(session.WaitForWindow(EUIName::GamePlay, 240)) << session.error();
+    // The first speech bubble typed out, the mode's tip still up.
+    for (int i = 0; i < 90; ++i) Frame();
+    EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_in_level"));
+
+    auto level = LevelSetting::Instance()->Levels()[0];
+    auto won = session.PlayLevel(level, "win");
+    ASSERT_TRUE(won.asExpected()) << won.error << session.error();
+    EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_game_over_win"));
+}
+
+}  // namespace
+}  // namespace sk::test
