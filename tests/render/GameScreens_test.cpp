@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/native/NativePlatform.h"
 #include "engine/render/TextRasterizer.h"
+#include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/ui/SessionAutoplay.h"
 #include "support/GameWorld.h"
@@ -37,7 +38,9 @@ protected:
 };
 
 TEST_F(GameScreens, MenuInLevelAndGameOver) {
+    // A returning player who has passed two levels: the third is a drag level with its tips.
     Prefs::SetInt("_FirstPlay_", 1);
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 2);
     Prefs::Save();
     SessionAutoplay session(nullptr);
     ASSERT_TRUE(session.Launch());
@@ -46,11 +49,11 @@ TEST_F(GameScreens, MenuInLevelAndGameOver) {
 
     ASSERT_TRUE(session.Tap(EUIName::MainMenu, "Btn_Play")) << session.error();
     ASSERT_TRUE(session.WaitForWindow(EUIName::GamePlay, 240)) << session.error();
-    // The first speech bubble typed out, the mode's tip still up.
-    for (int i = 0; i < 90; ++i) Frame();
+    // The speech over, the mode begun: its tip and the Replay, Hint and Skip buttons are up.
+    for (int i = 0; i < 420; ++i) Frames(1);
     EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_in_level"));
 
-    auto level = LevelSetting::Instance()->Levels()[0];
+    auto level = LevelSetting::Instance()->Levels()[2];
     auto won = session.PlayLevel(level, "win");
     ASSERT_TRUE(won.asExpected()) << won.error << session.error();
     EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_game_over_win"));

@@ -241,7 +241,7 @@ LEVELS.append(Level(
      sprite_object(104, "Tom", "boy", (-1.8, -0.6), 3),
      sprite_object(105, "Key", "key", KEY_REST, 5, extra=[
          {"type": "BoxCollider2D", "size": [1.4, 0.8]},
-         {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": False,
+         {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": True,
           "m_TargetPosition": [{"target": {"ref": 102}, "key": "open"}, {"target": {"ref": 103}, "key": "lost"}]}])],
     [[("say", "5301", True), ("say", "5302", True),
       ("mode", "Key", [("open", [("say", "5303", True), ("win",)]), ("lost", [("say", "5304", True), ("lose",)])])]],
@@ -264,10 +264,10 @@ LEVELS.append(Level(
      sprite_object(101, "Flowers", "flowers", (0.4, -2.9), 2),
      sprite_object(102, "Cloud", "cloud_grey", CLOUD, 3, extra=[
          {"type": "BoxCollider2D", "size": [2.8, 1.2]},
-         {"id": 103, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}]),
+         {"id": 103, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": True}]),
      sprite_object(104, "Beehive", "beehive", HIVE, 3, extra=[
          {"type": "BoxCollider2D", "size": [1.4, 1.6]},
-         {"id": 105, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}])],
+         {"id": 105, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": True}])],
     [[("say", "5401", True), ("say", "5402", True),
       ("multi", [("Cloud", [("say", "5403", True), ("win",)]), ("Beehive", [("say", "5404", True), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(CLOUD, (CLOUD[0] + 2.8, CLOUD[1]))}],
@@ -309,15 +309,15 @@ text("5504", "Hot steam! The flowers wilt away.", "热腾腾的蒸汽！花儿�
      "あつい湯気！花はしおれてしまった。", "Heißer Dampf! Die Blumen welken.", "Vapor quente! As flores murcharam.")
 BLUE_TAP, RED_TAP = (-1.4, -0.4), (1.4, -0.4)
 LEVELS.append(Level(
-    "Level05_Taps", 1, 40,
+    "Level05_Taps", 9, 40,
     [sprite_object(100, "Pipe", "pipe", (0.0, -0.4), 1),
      sprite_object(101, "Flowers", "flowers", (0.0, -2.9), 2),
      sprite_object(102, "BlueTap", "tap_blue", BLUE_TAP, 3, extra=[
          {"type": "BoxCollider2D", "size": [1.6, 1.6]},
-         {"id": 103, "type": "GModeDragRotate", "m_TargetAngle": -90, "showTips": False}]),
+         {"id": 103, "type": "GModeDragRotate", "m_TargetAngle": -90, "showTips": True}]),
      sprite_object(104, "RedTap", "tap_red", RED_TAP, 3, extra=[
          {"type": "BoxCollider2D", "size": [1.6, 1.6]},
-         {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": 90, "showTips": False}])],
+         {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": 90, "showTips": True}])],
     [[("say", "5501", True), ("say", "5502", True),
       ("multi", [("BlueTap", [("say", "5503", True), ("win",)]), ("RedTap", [("say", "5504", False), ("lose",)])])]],
     # Turned a little past the mark: the tap snaps in as the finger passes it, wherever the drag began.
@@ -335,11 +335,11 @@ text("5604", "Oops, the boat shrank to a speck.", "哎呀，小船缩成了一�
      "あれれ、船が点みたいに小さくなった。", "Hoppla, das Boot ist winzig geworden.", "Ops, o barco virou um pontinho.")
 BOAT = (0.4, -1.6)
 LEVELS.append(Level(
-    "Level06_Boat", 1, 40,
+    "Level06_Boat", 8, 40,
     [sprite_object(100, "Pond", "pond", (0.0, -1.8), 1),
      sprite_object(101, "Tom", "boy", (-2.2, -0.9), 2),
      sprite_object(102, "Boat", "boat", BOAT, 3, extra=[
-         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": False}])],
+         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": True}])],
     [[("say", "5601", True), ("say", "5602", True),
       ("mode", "Boat", [("bigger", [("say", "5603", True), ("win",)]), ("smaller", [("say", "5604", True), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": pinch(BOAT, 1.0, 5.0)}],
@@ -445,7 +445,7 @@ LEVELS.append(Level(
      sprite_object(104, "Mia", "girl", (-2.2, -2.4), 2),
      sprite_object(105, "Letter", "letter", LETTER_REST, 5, extra=[
          {"type": "BoxCollider2D", "size": [1.4, 1.0]},
-         {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": False,
+         {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": True,
           "m_TargetPosition": [{"target": {"ref": 101}, "key": "sent"}, {"target": {"ref": 103}, "key": "bin"}]}])],
     [[("say", "5801", True), ("say", "5802", True),
       ("mode", "Letter", [("sent", [("say", "5803", True), ("win",)]), ("bin", [("say", "5804", True), ("lose",)])])]],
@@ -463,17 +463,17 @@ text("5904", "Hiss! The grumpy cat scratches Tom.", "嘶！被吵醒的猫抓了
      "シャー！おこったねこがトムをひっかいた。", "Fauch! Die grimmige Katze kratzt Tom.", "Fff! O gato bravo arranha o Tom.")
 DIAL, CAT = (1.8, -2.6), (-1.9, -4.3)
 LEVELS.append(Level(
-    "Level09_Night", 1, 35,
+    "Level09_Night", 9, 35,
     [sprite_object(100, "Window", "window_night", (-1.4, 1.2), 1),
      sprite_object(101, "Lamp", "lamp", (1.8, -2.0), 1),
      sprite_object(102, "Tom", "boy", (-0.2, -2.3), 2),
      sprite_object(103, "Book", "book", (0.3, -2.4), 3),
      sprite_object(104, "Dial", "dial", DIAL, 3, extra=[
          {"type": "BoxCollider2D", "size": [1.6, 1.6]},
-         {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": -60, "showTips": False}]),
+         {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": -60, "showTips": True}]),
      sprite_object(106, "Cat", "cat_sleep", CAT, 4, extra=[
          {"type": "BoxCollider2D", "size": [1.8, 1.0]},
-         {"id": 107, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": False}])],
+         {"id": 107, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": True}])],
     [[("say", "5901", True), ("say", "5902", True),
       ("multi", [("Dial", [("say", "5903", True), ("win",)]), ("Cat", [("say", "5904", True), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": arc(DIAL, 0.7, 0, -80)}],
@@ -498,11 +498,11 @@ text("6008", "Oh no! It shrank to the size of a pea.", "糟糕！南瓜缩得像
      "たいへん！豆みたいに小さくなった。", "Oh nein! Er ist so klein wie eine Erbse.", "Ah, não! Ficou do tamanho de uma ervilha.")
 PUMPKIN = (0.2, -3.2)
 LEVELS.append(Level(
-    "Level10_Pumpkin", 1, 40,
+    "Level10_Pumpkin", 8, 40,
     [sprite_object(100, "Soil", "soil", (0.2, -3.9), 1),
      sprite_object(101, "Tom", "boy", (-2.2, -2.4), 2),
      sprite_object(102, "Pumpkin", "pumpkin", PUMPKIN, 3, extra=[
-         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": False}])],
+         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": True}])],
     [[("say", "6001", True),
       ("choice", "6002", True, [("icon_watercan", [("say", "6003", True), ("win",)]),
                                  ("icon_ice", [("say", "6004", True), ("lose",)])])],

@@ -43,7 +43,7 @@ constexpr int kWin = 1;
 constexpr int kUpdate = 2;
 
 // Button centres in the 720x1280 reference space (origin bottom-left).
-const Vector2 kReplay{70, 1195}, kHint{535, 1195}, kSkip{650, 1195};
+const Vector2 kReplay{70, 62}, kHint{535, 62}, kSkip{650, 62};
 
 // A level of two stages, each a mode with tips: stage 1's mode wins with "done" and loses with "fail";
 // stage 2's is the level's last mode. "Hint" is the level's hint objects.
