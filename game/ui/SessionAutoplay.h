@@ -18,6 +18,7 @@ class SessionAutoplay {
 public:
     using Output = LevelAutoplay::Output;
     explicit SessionAutoplay(Output out) : out_(std::move(out)) {}
+    void SetOutput(Output out) { out_ = std::move(out); }
 
     // The first scene of the scene list, as a start of the game does.
     bool Launch();

@@ -8,6 +8,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/ui/SessionAutoplay.h"
+#include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "support/GameWorld.h"
 
@@ -110,6 +111,53 @@ TEST_F(GameSession, MenuLevelsGameOverAndBackThenASecondRunCarriesOn) {
     ASSERT_TRUE(again.Tap(EUIName::MainMenu, "Btn_Play")) << again.error();
     auto third = again.PlayLevel(Level(2), "win");
     EXPECT_TRUE(third.asExpected()) << third.error << again.error();
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+// The hint and the skip, paid for with the desktop stand-in's rewarded videos, on the door level.
+TEST_F(GameSession, AHintBoughtAfterALossShowsTheWayAndASkipMovesOn) {
+    Prefs::SetInt("_FirstPlay_", 1);
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 2);
+    Prefs::Save();
+    auto door = Level(2);
+    ASSERT_EQ(door->SceneName(), "Level03_Door");
+    ASSERT_TRUE(session_.Launch());
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::MainMenu, 900)) << session_.error();
+    ASSERT_TRUE(session_.Tap(EUIName::MainMenu, "Btn_Play")) << session_.error();
+    auto lost = session_.PlayLevel(door, "lose");
+    ASSERT_TRUE(lost.asExpected()) << lost.error << session_.error();
+    // The level has a hint, so the loss offers it instead of a skip.
+    EXPECT_TRUE(session_.ReferencePointOf(EUIName::GameOver, "Btn_Hint"));
+    EXPECT_FALSE(session_.ReferencePointOf(EUIName::GameOver, "Btn_Skip"));
+    ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_Hint")) << session_.error();
+    // The hint shows while the key's mode is played (until the level's last mode is over), and
+    // neither Hint nor Skip is offered again.
+    bool hintShown = false, offered = false;
+    session_.SetOutput([&](const std::string& line) {
+        GameManager* m = GameManager::Instance();
+        if (line.find("mode ended: Key") == std::string::npos || !m || !m->HintRoot) return;
+        hintShown = m->HintRoot->activeSelf();
+        offered = session_.ReferencePointOf(EUIName::GamePlay, "Btn_Hint") || session_.ReferencePointOf(EUIName::GamePlay, "Btn_Skip");
+    });
+    auto hinted = session_.PlayLevel(door, "win");
+    session_.SetOutput(nullptr);
+    ASSERT_TRUE(hinted.asExpected()) << hinted.error << session_.error();
+    EXPECT_TRUE(hintShown);
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(GameManager::Instance()->HintRoot->activeSelf());  // gone with the last mode
+    EXPECT_EQ(UIGamePlay::lastStartType, QuillhollowHelper::LevelStartType::GameOverHintReplay);
+
+    ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_Continue")) << session_.error();
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::GamePlay, 240)) << session_.error();
+    // The garden's modes begin after its speech; then Skip is offered and bought.
+    for (int i = 0; i < 1200 && !session_.ReferencePointOf(EUIName::GamePlay, "Btn_Skip"); ++i) LevelAutoplay::Step();
+    ASSERT_TRUE(session_.Tap(EUIName::GamePlay, "Btn_Skip")) << session_.error();
+    for (int i = 0; i < 240 && GameManager::CurrentLevel != Level(4); ++i) LevelAutoplay::Step();
+    EXPECT_EQ(GameManager::CurrentLevel, Level(4));
+    EXPECT_EQ(GameData::GetLevelIndex(), 4);
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::GamePlay, 240)) << session_.error();
+    EXPECT_EQ(UIGamePlay::lastStartType, QuillhollowHelper::LevelStartType::GamePlaySkip);
+    EXPECT_EQ(GameData::GetCoin(), door->Money);  // a skipped level pays nothing
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 

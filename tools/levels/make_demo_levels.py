@@ -242,7 +242,10 @@ LEVELS.append(Level(
      sprite_object(105, "Key", "key", KEY_REST, 5, extra=[
          {"type": "BoxCollider2D", "size": [1.4, 0.8]},
          {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": True,
-          "m_TargetPosition": [{"target": {"ref": 102}, "key": "open"}, {"target": {"ref": 103}, "key": "lost"}]}])],
+          "m_TargetPosition": [{"target": {"ref": 102}, "key": "open"}, {"target": {"ref": 103}, "key": "lost"}]}]),
+     # The level's hint, shown when the player buys one: the way from the key to the lock.
+     dict(sprite_object(107, "Hint", "hint_key_to_lock", ((KEY_REST[0] + LOCK[0]) / 2, (KEY_REST[1] + LOCK[1]) / 2), 4),
+          active=False)],
     [[("say", "5301", True), ("say", "5302", True),
       ("mode", "Key", [("open", [("say", "5303", True), ("win",)]), ("lost", [("say", "5304", True), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(KEY_REST, LOCK)}],
@@ -350,6 +353,8 @@ LEVELS.append(Level(
 # Chapter 2.
 
 ART.update({
+    "hint_key_to_lock": svg(320, 170, '<path d="M14 158 L282 24" stroke="#ffffff" stroke-width="10" stroke-dasharray="22 14" '
+                            'stroke-linecap="round" fill="none"/><path d="M306 12 L262 16 L286 52 Z" fill="#ffffff"/>'),
     "sky_snow": svg(720, 1280, '<rect width="720" height="1280" fill="#dbe9f4"/>'
                     '<rect y="980" width="720" height="300" fill="#f7fbff"/>'),
     "room_night": svg(720, 1280, '<rect width="720" height="1280" fill="#2f3e56"/>'
@@ -653,9 +658,11 @@ def level_scene(level):
         stages.append({"id": 1000 + s * 10, "name": f"Stage{s + 1}",
                        "components": [{"id": 1001 + s * 10, "type": "DialogueTreeController",
                                        "tree": {"start": start, "nodes": tb.nodes}}]})
-    objects.append({"id": 900, "name": "GameManager",
-                    "components": [{"type": "GameManager", "Trees": [{"ref": st["components"][0]["id"]} for st in stages]}],
-                    "children": stages})
+    manager = {"type": "GameManager", "Trees": [{"ref": st["components"][0]["id"]} for st in stages]}
+    hint = next((obj for obj in level.objects if obj["name"] == "Hint"), None)
+    if hint:
+        manager["HintRoot"] = {"ref": hint["id"]}
+    objects.append({"id": 900, "name": "GameManager", "components": [manager], "children": stages})
     return {"objects": objects}
 
 
