@@ -94,6 +94,7 @@ TEST_F(Windows, OpenEventRunsBeforeTheFirstFrameAndAMissingTemplateIsReported) {
 
 TEST_F(Windows, ClosingTwiceRunsTheFollowUpOnce) {
     auto* w = Open(EUIName::Setting);
+    sk::Handle<UIWindowBase> window(w);
     int followUps = 0;
     w->OnCloseOpen = [&] { ++followUps; };
     w->Close();
@@ -102,7 +103,7 @@ TEST_F(Windows, ClosingTwiceRunsTheFollowUpOnce) {
     EXPECT_EQ(followUps, 1);
     EXPECT_TRUE(Open().empty());
     Frames(1);
-    EXPECT_FALSE(sk::SceneObject::Find("UIRoot/RootWindow/Setting"));
+    EXPECT_FALSE(window);
 }
 
 TEST_F(Windows, CloseAllKeepsProtectedWindowsAndRunsFollowUps) {
