@@ -113,8 +113,9 @@ std::string RunOptions::HelpText() {
            "  --input FILE          play an input script (pointer and key events by frame; see README)\n"
            "  --consent ANSWER      the desktop device's advert-consent answer: yes, no, not-initialised\n"
            "  --check-content       load every scene, template and settings asset; list what does not resolve\n"
-           "  --autoplay            play the demo levels with their stored solution scripts and print what\n"
-           "                        happens (speech, choices, modes, results); exit code 1 when one goes wrong\n"
+           "  --autoplay            play the game through its screens, every demo level with its stored\n"
+           "                        solution scripts, and print what happens (speech, choices, modes, results,\n"
+           "                        coins, buttons tapped); exit code 1 when something goes wrong\n"
            "  --verbose             print the game's log lines even after the game switches its log off\n"
            "  --help                this text\n";
 }
