@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -325,6 +328,22 @@ TEST_F(MainMenu, SmallHandlersGiveFeedbackAndCallTheirService) {
         }
     }
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainMenu"})) << "none of them leaves the menu";
+}
+
+// Sharing hands the native share sheet the game's picture, copied into the data folder, with its text.
+TEST_F(MainMenu, ShareSendsTheGamesPictureFromTheDataFolder) {
+    UIMainMenu* menu = EnterMenu(0);
+    ASSERT_TRUE(menu);
+    native_->ClearCalls();
+    log_.Clear();
+    menu->ButtonEvent_Share();
+    const auto picture = sk::Application::persistentDataPath() / "_ShareIcon.png";
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    auto shares = native_->CallsOf("android_callaction_void");
+    ASSERT_FALSE(shares.empty());
+    const std::string param = shares.back().args.at(1).AsString();
+    EXPECT_NE(param.find(picture.string()), std::string::npos) << param;
+    EXPECT_EQ(log_.Count(sk::LogKind::Error), 0) << log_.Dump();
 }
 
 TEST_F(MainMenu, ClearingDataEmptiesTheStoreWithoutFeedback) {
