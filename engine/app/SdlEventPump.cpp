@@ -1,11 +1,8 @@
 #include "engine/app/SdlEventPump.h"
 
-#include "engine/input/SdlInput.h"
-
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -14,29 +11,12 @@ namespace sk {
 namespace {
 
 struct PumpState {
-    std::vector<std::pair<SDL_FingerID, int>> fingers;  // SDL's finger -> ours
     bool minimised = false;
 };
 
 PumpState& S() {
     static PumpState s;
     return s;
-}
-
-int FingerFor(SDL_FingerID id, bool add) {
-    auto& f = S().fingers;
-    for (auto& [sdl, ours] : f)
-        if (sdl == id) return ours;
-    if (!add) return -1;
-    int free = 0;
-    while (std::any_of(f.begin(), f.end(), [free](const auto& p) { return p.second == free; })) ++free;
-    f.emplace_back(id, free);
-    return free;
-}
-
-void ReleaseFinger(SDL_FingerID id) {
-    auto& f = S().fingers;
-    f.erase(std::remove_if(f.begin(), f.end(), [id](const auto& p) { return p.first == id; }), f.end());
 }
 
 void SetPaused(bool paused) {
@@ -46,29 +26,6 @@ void SetPaused(bool paused) {
 }
 
 }  // namespace
-
-KeyCode SdlEventPump::TranslateKey(std::int32_t key) {
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back key
-        case SDLK_MENU:
-        case SDLK_APPLICATION: return KeyCode::Menu;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        default: return KeyCode::None;
-    }
-}
-
-Vector2 SdlEventPump::ToScreen(float x, float y, const Geometry& g) {
-    const float sx = static_cast<float>(g.drawableWidth) / static_cast<float>(std::max(g.windowWidth, 1));
-    const float sy = static_cast<float>(g.drawableHeight) / static_cast<float>(std::max(g.windowHeight, 1));
-    return {x * sx, (static_cast<float>(g.windowHeight) - y) * sy};
-}
 
 SdlEventPump::Geometry SdlEventPump::GeometryOf(SDL_Window* window) {
     Geometry g;
@@ -83,7 +40,7 @@ SdlEventPump::Geometry SdlEventPump::GeometryOf(SDL_Window* window) {
 }
 
 void SdlEventPump::Reset() {
-    S().fingers.clear();
+    SdlInput::Reset();
     S().minimised = false;
 }
 
@@ -106,53 +63,9 @@ bool SdlEventPump::Handle(const SDL_Event& e, const Geometry& g) {
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_APP_TERMINATING: return false;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            const KeyCode key = TranslateKey(e.key.keysym.sym);
-            if (key != KeyCode::None) Input::QueueKey(key, e.type == SDL_KEYDOWN);
+        default:
+            SdlInput::HandleEvent(e, &g);
             break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the touch itself arrives as a finger
-            const Vector2 at = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), g);
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (e.button.button == SDL_BUTTON_LEFT)
-                Input::QueuePointer(0, down ? Input::PointerAction::Down : Input::PointerAction::Up, at);
-            else if (e.button.button == SDL_BUTTON_RIGHT) Input::QueueMouseButton(1, down, at);
-            else if (e.button.button == SDL_BUTTON_MIDDLE) Input::QueueMouseButton(2, down, at);
-            break;
-        }
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            const Vector2 at = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), g);
-            if (e.motion.state & SDL_BUTTON_LMASK) Input::QueuePointer(0, Input::PointerAction::Move, at);
-            else Input::QueueMouseMove(at);
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Touch positions are 0..1 over the window.
-            const Vector2 at{e.tfinger.x * static_cast<float>(g.drawableWidth),
-                             (1.f - e.tfinger.y) * static_cast<float>(g.drawableHeight)};
-            const int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-            if (finger < 0) break;
-            if (e.type == SDL_FINGERDOWN) Input::QueuePointer(finger, Input::PointerAction::Down, at);
-            else if (e.type == SDL_FINGERMOTION) Input::QueuePointer(finger, Input::PointerAction::Move, at);
-            else {
-                Input::QueuePointer(finger, Input::PointerAction::Up, at);
-                ReleaseFinger(e.tfinger.fingerId);
-            }
-            break;
-        }
-        case SDL_MOUSEWHEEL:
-        case SDL_TEXTINPUT:
-            // Scrolling and typing are the input layer's own translation.
-            SdlInput::HandleEvent(e);
-            break;
-        default: break;
     }
     return true;
 }

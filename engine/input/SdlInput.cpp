@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
-#include <optional>
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -18,7 +18,12 @@ std::map<SDL_FingerID, int>& Fingers() {
 bool g_mouseDown = false;
 
 // Window points to drawable pixels, y up. Without a window the two are taken to be the same.
-Vector2 FromWindow(Uint32 windowId, int x, int y) {
+Vector2 FromWindow(Uint32 windowId, int x, int y, const SdlInput::Geometry* g) {
+    if (g) {
+        const float gx = static_cast<float>(g->drawableWidth) / static_cast<float>(std::max(g->windowWidth, 1));
+        const float gy = static_cast<float>(g->drawableHeight) / static_cast<float>(std::max(g->windowHeight, 1));
+        return {static_cast<float>(x) * gx, (static_cast<float>(g->windowHeight) - static_cast<float>(y)) * gy};
+    }
     float sx = 1.f, sy = 1.f;
     if (SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr) {
         int ww = 0, wh = 0;
@@ -31,8 +36,11 @@ Vector2 FromWindow(Uint32 windowId, int x, int y) {
     return {static_cast<float>(x) * sx, static_cast<float>(Screen::height()) - static_cast<float>(y) * sy};
 }
 
-Vector2 FromTouch(float x, float y) {
-    return {x * static_cast<float>(Screen::width()), (1.f - y) * static_cast<float>(Screen::height())};
+// Touch positions are 0..1 over the window.
+Vector2 FromTouch(float x, float y, const SdlInput::Geometry* g) {
+    const float w = static_cast<float>(g ? g->drawableWidth : Screen::width());
+    const float h = static_cast<float>(g ? g->drawableHeight : Screen::height());
+    return {x * w, (1.f - y) * h};
 }
 
 int FreeFingerId() {
@@ -43,12 +51,14 @@ int FreeFingerId() {
     }
 }
 
-std::optional<KeyCode> MapKey(SDL_Keycode k) {
+}  // namespace
+
+KeyCode SdlInput::TranslateKey(std::int32_t k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back key
         case SDLK_MENU:
         case SDLK_APPLICATION: return KeyCode::Menu;
         case SDLK_RETURN:
@@ -60,9 +70,11 @@ std::optional<KeyCode> MapKey(SDL_Keycode k) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
-        default: return std::nullopt;
+        default: return KeyCode::None;
     }
 }
+
+namespace {
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -75,7 +87,7 @@ int MouseButton(Uint8 sdlButton) {
 
 }  // namespace
 
-bool SdlInput::HandleEvent(const SDL_Event& e) {
+bool SdlInput::HandleEvent(const SDL_Event& e, const Geometry* g) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -83,7 +95,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             int b = MouseButton(e.button.button);
             if (b < 0) return true;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            Vector2 p = FromWindow(e.button.windowID, e.button.x, e.button.y);
+            Vector2 p = FromWindow(e.button.windowID, e.button.x, e.button.y, g);
             if (b == 0) {
                 if (down == g_mouseDown) return true;
                 g_mouseDown = down;
@@ -93,7 +105,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            Vector2 p = FromWindow(e.motion.windowID, e.motion.x, e.motion.y);
+            Vector2 p = FromWindow(e.motion.windowID, e.motion.x, e.motion.y, g);
             if (g_mouseDown) Input::QueuePointer(0, Input::PointerAction::Move, p);
             else Input::QueueMouseMove(p);
             return true;
@@ -110,7 +122,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;  // made from the mouse
             auto& fingers = Fingers();
-            Vector2 p = FromTouch(e.tfinger.x, e.tfinger.y);
+            Vector2 p = FromTouch(e.tfinger.x, e.tfinger.y, g);
             auto it = fingers.find(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (it == fingers.end()) it = fingers.emplace(e.tfinger.fingerId, FreeFingerId()).first;
@@ -128,7 +140,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) return true;
-            if (auto k = MapKey(e.key.keysym.sym)) Input::QueueKey(*k, e.type == SDL_KEYDOWN);
+            const KeyCode k = TranslateKey(e.key.keysym.sym);
+            if (k != KeyCode::None) Input::QueueKey(k, e.type == SDL_KEYDOWN);
             return true;
         }
         default:

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/input/Input.h"
 
 union SDL_Event;
 
@@ -9,8 +12,17 @@ namespace sk {
 // keys (the Android back key as Escape), typed text. Positions become screen pixels from the bottom-left corner.
 class SdlInput {
 public:
-    // True when the event was input (and has been queued).
-    static bool HandleEvent(const SDL_Event& event);
+    // Window points and drawable pixels differ on high-density screens.
+    struct Geometry {
+        int windowWidth = 1, windowHeight = 1;
+        int drawableWidth = 1, drawableHeight = 1;
+    };
+
+    // True when the event was input (and has been queued). Without a geometry, positions are scaled
+    // from the event's window to the screen size (window points are screen pixels without a window).
+    static bool HandleEvent(const SDL_Event& event, const Geometry* geometry = nullptr);
+    // KeyCode::None for keys the game does not read.
+    static KeyCode TranslateKey(std::int32_t sdlKey);
     // Forgets the fingers that are down (a lost window, tests).
     static void Reset();
 };

@@ -69,7 +69,7 @@ TEST_F(SdlEventPumpTest, KeysTheGameReadsAreTranslated) {
         {SDLK_RETURN, KeyCode::Return}, {SDLK_0, KeyCode::Alpha0},       {SDLK_9, KeyCode::Alpha9},
         {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},         {SDLK_a, KeyCode::None},
     };
-    for (auto [sdl, ours] : cases) EXPECT_EQ(SdlEventPump::TranslateKey(sdl), ours) << sdl;
+    for (auto [sdl, ours] : cases) EXPECT_EQ(SdlInput::TranslateKey(sdl), ours) << sdl;
 }
 
 TEST_F(SdlEventPumpTest, KeyPressesReachInputAndRepeatsDoNot) {
