@@ -8,6 +8,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/ui/SessionAutoplay.h"
+#include "game/ui/UIGameOver.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "support/GameWorld.h"
@@ -158,6 +159,32 @@ TEST_F(GameSession, AHintBoughtAfterALossShowsTheWayAndASkipMovesOn) {
     ASSERT_TRUE(session_.WaitForWindow(EUIName::GamePlay, 240)) << session_.error();
     EXPECT_EQ(UIGamePlay::lastStartType, QuillhollowHelper::LevelStartType::GamePlaySkip);
     EXPECT_EQ(GameData::GetCoin(), door->Money);  // a skipped level pays nothing
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+// The extra-coins video of the game-over window, paid by the desktop stand-in: the multiplier the
+// cursor stood on when the button was pressed, on top of the level's coins.
+TEST_F(GameSession, TheExtraCoinsVideoPaysTheMultiplierUnderTheCursor) {
+    Prefs::SetInt("_FirstPlay_", 1);
+    Prefs::Save();
+    ASSERT_TRUE(session_.Launch());
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::MainMenu, 900)) << session_.error();
+    ASSERT_TRUE(session_.Tap(EUIName::MainMenu, "Btn_Play")) << session_.error();
+    auto won = session_.PlayLevel(Level(0), "win");
+    ASSERT_TRUE(won.asExpected()) << won.error << session_.error();
+    const int money = Level(0)->Money;
+    ASSERT_EQ(GameData::GetCoin(), money);
+    ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_MoreCoin")) << session_.error();
+    auto* over = UIManager::Instance()->GetOpenWindow<UIGameOver>(EUIName::GameOver);
+    ASSERT_TRUE(over);
+    const int multiplier = over->m_CoinMultiply;  // the cursor stopped when the button was pressed
+    EXPECT_GE(multiplier, 2);
+    EXPECT_LE(multiplier, 4);
+    for (int i = 0; i < 150; ++i) LevelAutoplay::Step();
+    EXPECT_EQ(GameData::GetCoin(), money * (1 + multiplier));
+    EXPECT_EQ(session_.CoinsShown(EUIName::GameOver), money * (1 + multiplier));
+    EXPECT_FALSE(session_.ReferencePointOf(EUIName::GameOver, "Btn_MoreCoin"));
+    EXPECT_EQ(over->m_CoinMultiply, multiplier);
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
