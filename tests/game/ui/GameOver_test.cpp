@@ -517,7 +517,7 @@ TEST_F(GameOverWindow, TapsOnTheButtonsReachTheirHandlers) {
     const Case cases[] = {
         {true, {360, 465}, "continue"}, {true, {215, 315}, "replay"},   {true, {505, 315}, "menu"},
         {false, {360, 455}, "replay"},  {false, {360, 320}, "menu"},    {true, {360, 600}, "video"},
-        {false, {360, 600}, "video"},
+        {false, {360, 600}, "video"},   {true, {360, 110}, "rate"},     {false, {240, 110}, "share"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.win ? " (win)" : " (loss)"));
@@ -531,8 +531,11 @@ TEST_F(GameOverWindow, TapsOnTheButtonsReachTheirHandlers) {
         Input::QueuePointer(0, Input::PointerAction::Up, InputScript::ToScreen(c.at));
         Frames(1);
         const std::string what = c.what;
-        if (what == "video") {
-            EXPECT_EQ(NativeCalls(NQUtils::ACTION_VOID_ADCOLONY_PLAY_VIDEO), 1);
+        if (what == "video" || what == "rate" || what == "share") {
+            const int action = what == "video"  ? NQUtils::ACTION_VOID_ADCOLONY_PLAY_VIDEO
+                               : what == "rate" ? NQUtils::ACTION_VOID_OPENURL
+                                                : NQUtils::ACTION_VOID_UPLOAD_PHOTO_FACEBOOK;
+            EXPECT_EQ(NativeCalls(action), 1);
             EXPECT_FALSE(w->isClosing());
         } else {
             EXPECT_FALSE(w) << "closed and gone";
