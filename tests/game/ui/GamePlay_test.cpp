@@ -223,11 +223,12 @@ TEST_F(GamePlay, TitleAndTipFollowTheInterfaceLanguage) {
         LanguageId language;
         const char* title;
         const char* tip;
+        const char* skip;
     };
     const Case cases[] = {
-        {LanguageId::English, "Level 7", "Turn it with your finger."},
-        {LanguageId::Chinese, "第7关", "用手指把它转过来。"},
-        {LanguageId::German, "Level 7", "Dreh es mit dem Finger."},
+        {LanguageId::English, "Level 7", "Turn it with your finger.", "Skip"},
+        {LanguageId::Chinese, "第7关", "用手指把它转过来。", "跳过"},
+        {LanguageId::German, "Level 7", "Dreh es mit dem Finger.", "Überspringen"},
     };
     for (const Case& c : cases) {
         SettingReader::SettingsAsset()->Language = c.language;
@@ -237,6 +238,9 @@ TEST_F(GamePlay, TitleAndTipFollowTheInterfaceLanguage) {
         EXPECT_EQ(w->Label_Tips->text, c.tip);
         EXPECT_EQ(w->Im_Tips->sprite->file().filename(), "tips_icon_9.svg");
         EXPECT_EQ(w->Root_LevelPoint->childCount(), 2u);
+        auto* caption = w->Btn_Skip->sceneObject()->GetComponentInChildren<ui::Text>(true);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->text, c.skip);
     }
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
