@@ -26,7 +26,7 @@ float Random::value() {
 }
 
 Vector2 Random::insideUnitCircle() {
-    // Rejection keeps the spread uniform and uses a fixed, repeatable number of draws per point on average.
+    // Drawn by rejection from the square: uniform over the disc, and repeatable from a seed.
     for (;;) {
         Vector2 p{Range(-1.f, 1.f), Range(-1.f, 1.f)};
         if (p.x * p.x + p.y * p.y <= 1.f) return p;

@@ -1,19 +1,11 @@
 #include "game/levels/LevelAutoplay.h"
 
-#include <cstdio>
-
-#include "engine/app/AppRunner.h"
 #include "engine/app/FrameCapture.h"
-#include "engine/app/RunOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/InputScript.h"
-#include "game/data/LevelSetting.h"
-#include "game/levels/GameManager.h"
 #include "game/levels/LevelTrace.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
@@ -37,11 +29,7 @@ LevelAutoplay::Result LevelAutoplay::Play(const std::shared_ptr<LevelConfig>& le
                                           const Output& out, float maxSeconds) {
     // Through the loading window, as the menus open a level; straight to the scene without a UI root.
     sk::Handle<GameManager> before(GameManager::Instance());
-    if (level) {
-        UIManager* ui = UIManager::Instance();
-        if (!ui || !ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); }))
-            GameManager::SetConfigToLoadScene(level, false);
-    }
+    if (level && !UIPreloading::ShowForLevel(level)) GameManager::SetConfigToLoadScene(level, false);
     return PlayWhenLoaded(level, script, out, maxSeconds, kLoadFrames, before);
 }
 

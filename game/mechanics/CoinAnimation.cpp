@@ -19,10 +19,10 @@ void CoinAnimation::Play(sk::Vector3 startLocal, sk::Vector3 endLocal, std::func
     StartSequence(Fly(from, {endLocal.x, endLocal.y, 0.f}));
 }
 
-sk::Sequence CoinAnimation::Flight(sk::Transform* target, sk::Vector3 from, sk::Vector3 to, float duration) {
+sk::Sequence CoinAnimation::Flight(sk::Handle<sk::Transform> target, sk::Vector3 from, sk::Vector3 to, float duration) {
     // Counted in fixed steps, so a flight takes as many frames whatever the frame rate.
     const int steps = std::max(1, StepsFor(duration, sk::Time::fixedDeltaTime()));
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < steps && target; ++i) {
         target->setLocalPosition(sk::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         co_await sk::NextFrame();
     }

@@ -19,7 +19,7 @@ public:
     // seconds: the flight of the coin and of the flying label.
     // Whole fixed steps in `seconds` (a sliver of a step, left by float rounding, does not count).
     static int StepsFor(float seconds, float step);
-    static sk::Sequence Flight(sk::Transform* target, sk::Vector3 from, sk::Vector3 to, float duration);
+    static sk::Sequence Flight(sk::Handle<sk::Transform> target, sk::Vector3 from, sk::Vector3 to, float duration);
 
 private:
     sk::Sequence Fly(sk::Vector3 from, sk::Vector3 to);

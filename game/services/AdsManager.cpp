@@ -51,10 +51,7 @@ void RunOnce(F& handle, auto&&... args) {
 
 void AdsManager::Init() {
     s_last_show_ads_time = sk::WallClock::Now();
-    NQUtils::onInterstitialStart.Remove(tokens_[0]);
-    NQUtils::onInterstitialStop.Remove(tokens_[1]);
-    NQUtils::OnGetFreeRewardVideoStart.Remove(tokens_[2]);
-    NQUtils::OnGetFreeRewardVideoClose.Remove(tokens_[3]);
+    Unsubscribe();
     tokens_[0] = NQUtils::onInterstitialStart.Add([] { OnInserAdsStart(); });
     tokens_[1] = NQUtils::onInterstitialStop.Add([] { OnInserAdsClose(); });
     tokens_[2] = NQUtils::OnGetFreeRewardVideoStart.Add([](std::string k, int r) { OnRewardAdsStart(k, r); });
@@ -143,6 +140,10 @@ void AdsManager::ResetForTests() {
     s_last_show_ads_time = 0;
     InsertStartHandle = InsertCloseHandle = RewardStartHandle = nullptr;
     RewardCloseHandle = nullptr;
+    Unsubscribe();
+}
+
+void AdsManager::Unsubscribe() {
     NQUtils::onInterstitialStart.Remove(tokens_[0]);
     NQUtils::onInterstitialStop.Remove(tokens_[1]);
     NQUtils::OnGetFreeRewardVideoStart.Remove(tokens_[2]);

@@ -51,6 +51,7 @@ private:
     static void OnRewardAdsStart(const std::string& getFreeLockKey, int rewarded);
     static void OnRewardAdsClose(const std::string& getFreeLockKey, int rewarded);
     static void RefusalTip(const std::string& key);
+    static void Unsubscribe();
 
     static inline std::time_t s_last_show_ads_time = 0;
     static inline Action InsertStartHandle, InsertCloseHandle, RewardStartHandle;

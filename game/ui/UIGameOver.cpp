@@ -10,7 +10,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "game/core/NQUtils.h"
-#include "game/core/TUtility.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
@@ -33,10 +32,6 @@ void Show(const sk::Handle<T>& c, bool active) {
 sk::SceneObject* ParentObject(sk::Component* c) {
     sk::Transform* parent = c ? c->transform()->parent() : nullptr;
     return parent ? parent->sceneObject() : nullptr;
-}
-void PressFeedback() {
-    Common::PlaySoundEffect("Common:button");
-    TUtility::Vibrate(1);
 }
 // Once per install: true the first time `key` is asked for.
 bool FirstTime(const char* key) {
@@ -183,13 +178,7 @@ sk::Sequence UIGameOver::CountDown() {
     // A button may have closed the window earlier in this frame and opened its own next screen.
     if (isClosing()) co_return;
     UIGamePlay::GameLevelStartType = StartType::FailAutoReplay;
-    OpenLevelThroughLoading(GameManager::CurrentLevel);
-}
-
-void UIGameOver::OpenLevelThroughLoading(std::shared_ptr<LevelConfig> level) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); });
+    UIPreloading::ShowForLevel(GameManager::CurrentLevel);
 }
 
 void UIGameOver::ButtonEvent_MoreCoin() {
@@ -207,20 +196,20 @@ void UIGameOver::ButtonEvent_MoreCoin() {
         GameData::SetCoin(self->m_CoinMultiply * LevelMoney(), from, true);
         Show(self->Btn_MoreCoin, false);
     });
-    PressFeedback();
+    ButtonFeedback();
 }
 
 void UIGameOver::ButtonEvent_Replay() {
     if (isClosing()) return;
-    PressFeedback();
+    ButtonFeedback();
     Close();
     UIGamePlay::GameLevelStartType = StartType::WinReplay;
-    OpenLevelThroughLoading(GameManager::CurrentLevel);
+    UIPreloading::ShowForLevel(GameManager::CurrentLevel);
 }
 
 void UIGameOver::ButtonEvent_Continue() {
     if (isClosing()) return;
-    PressFeedback();
+    ButtonFeedback();
     Close();
     if (GoNextEvent) {
         std::shared_ptr<LevelConfig> next;
@@ -235,7 +224,7 @@ void UIGameOver::ButtonEvent_Continue() {
         return;
     }
     UIGamePlay::GameLevelStartType = StartType::WinContinue;
-    OpenLevelThroughLoading(nullptr);
+    UIPreloading::ShowForLevel(nullptr);
 }
 
 void UIGameOver::ButtonEvent_Skip() {
@@ -250,10 +239,10 @@ void UIGameOver::ButtonEvent_Skip() {
         self->Close();
         UIGamePlay::UpdateLevelIndex();
         UIGamePlay::GameLevelStartType = StartType::FailSkip;
-        OpenLevelThroughLoading(nullptr);
+        UIPreloading::ShowForLevel(nullptr);
     });
     if (shown) b_PauseCountDown = true;
-    PressFeedback();
+    ButtonFeedback();
 }
 
 void UIGameOver::ButtonEvent_Hint() {
@@ -267,23 +256,23 @@ void UIGameOver::ButtonEvent_Hint() {
         }
         self->Close();
         UIGamePlay::GameLevelStartType = StartType::GameOverHintReplay;
-        OpenLevelThroughLoading(GameManager::CurrentLevel);
+        UIPreloading::ShowForLevel(GameManager::CurrentLevel);
     });
     if (shown) b_PauseCountDown = true;
-    PressFeedback();
+    ButtonFeedback();
 }
 
 void UIGameOver::ButtonEvent_GiveUpSkip() {
     if (isClosing()) return;
-    PressFeedback();
+    ButtonFeedback();
     Close();
     UIGamePlay::GameLevelStartType = StartType::FailClickReplay;
-    OpenLevelThroughLoading(GameManager::CurrentLevel);
+    UIPreloading::ShowForLevel(GameManager::CurrentLevel);
 }
 
 void UIGameOver::ButtonEvent_Main() {
     if (isClosing()) return;
-    PressFeedback();
+    ButtonFeedback();
     Close();
     if (UIManager* ui = UIManager::Instance()) ui->ReturnMainMenu(nullptr);
 }
@@ -296,7 +285,7 @@ void UIGameOver::ButtonEvent_Rate() {
 
 void UIGameOver::ButtonEvent_Share() {
     if (isClosing()) return;
-    PressFeedback();
+    ButtonFeedback();
     UIManager::GameShare();
 }
 

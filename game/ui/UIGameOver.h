@@ -67,7 +67,6 @@ private:
     sk::Sequence HintLight();
     sk::Sequence CountDown();
     void RequestInterstitial();
-    static void OpenLevelThroughLoading(std::shared_ptr<LevelConfig> level);
     static int LevelMoney();
 
     bool opened_ = false;

@@ -8,14 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/input/Input.h"
-#include "game/core/TUtility.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/LevelSetting.h"
 #include "game/data/LocalizationSetting.h"
 #include "game/levels/GModeBase.h"
 #include "game/services/AdsManager.h"
-#include "game/sound/Common.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
 
@@ -40,11 +38,6 @@ std::string Localized(const std::string& key) {
 
 void SetShown(const sk::Handle<sk::ui::Button>& button, bool shown) {
     if (button) button->sceneObject()->SetActive(shown);
-}
-
-void ControlFeedback() {
-    Common::PlaySoundEffect("Common:button");
-    TUtility::Vibrate(1);
 }
 
 }  // namespace
@@ -158,7 +151,7 @@ void UIGamePlay::ButtonEvent_Hint() {
         SetShown(self->Btn_Hint, false);
         if (self->manager_) self->manager_->ActiveHint();
     });
-    ControlFeedback();
+    ButtonFeedback();
 }
 
 void UIGamePlay::ButtonEvent_Skip() {
@@ -167,20 +160,16 @@ void UIGamePlay::ButtonEvent_Skip() {
         if (!rewarded || !self) return;
         UpdateLevelIndex();
         GameLevelStartType = StartType::GamePlaySkip;
-        if (UIManager* ui = UIManager::Instance())
-            ui->OpenWindow<UIPreloading>(EUIName::Preloading, [](UIPreloading* w) { w->OpenLevel(nullptr); });
+        UIPreloading::ShowForLevel(nullptr);
     });
-    ControlFeedback();
+    ButtonFeedback();
 }
 
 void UIGamePlay::ButtonEvent_Replay() {
     GameLevelStartType = StartType::GamePlayReplay;
-    if (UIManager* ui = UIManager::Instance()) {
-        std::shared_ptr<LevelConfig> level = GameManager::CurrentLevel;
-        ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); });
-    }
+    UIPreloading::ShowForLevel(GameManager::CurrentLevel);
     AdsManager::ShowChartBoost(EInterstitialType::GamePlayReplay, nullptr, nullptr);
-    ControlFeedback();
+    ButtonFeedback();
 }
 
 void UIGamePlay::OnGameOver(bool isWin) {

@@ -6,12 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/core/NQUtils.h"
-#include "game/core/TUtility.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
 #include "game/services/AdsManager.h"
-#include "game/sound/Common.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
@@ -76,19 +74,13 @@ void UIMainMenu::ActivePlayerInfo(bool active) {
     if (Root_PlayerInfo) Root_PlayerInfo->sceneObject()->SetActive(active);
 }
 
-void UIMainMenu::ClickFeedback() {
-    Common::PlaySoundEffect("Common:button");
-    TUtility::Vibrate(1);
-}
-
 void UIMainMenu::ButtonEvent_StartGame() {
     // A second tap while the window goes must not start a second load.
     if (isClosing()) return;
     Close();
     UIGamePlay::GameLevelStartType = QuillhollowHelper::LevelStartType::MainStart;
-    if (UIManager* ui = UIManager::Instance())
-        ui->OpenWindow<UIPreloading>(EUIName::Preloading, [](UIPreloading* w) { w->OpenLevel(nullptr); });
-    ClickFeedback();
+    UIPreloading::ShowForLevel(nullptr);
+    ButtonFeedback();
 }
 
 void UIMainMenu::ButtonEvent_Room() {
@@ -96,56 +88,36 @@ void UIMainMenu::ButtonEvent_Room() {
         ui->CloseAllWindow();
         ui->OpenWindow<UIPreloading>(EUIName::Preloading, [](UIPreloading* w) { w->OpenRoomScene(); });
     }
-    ClickFeedback();
+    ButtonFeedback();
 }
 
 void UIMainMenu::ButtonEvent_Hero() {
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->CloseAllWindow();
-        ui->OpenWindow<UIWindowBase>(EUIName::Hero, [](UIWindowBase* w) {
-            w->OnCloseOpen = [] {
-                if (UIManager* m = UIManager::Instance()) m->OpenWindow<UIMainMenu>(EUIName::MainMenu);
-            };
-        });
-    }
-    ClickFeedback();
+    SwitchToWindow(EUIName::Hero, true);
+    ButtonFeedback();
 }
 
 void UIMainMenu::ButtonEvent_Mission() {
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->CloseAllWindow();
-        ui->OpenWindow<UIWindowBase>(EUIName::Mission, [](UIWindowBase* w) {
-            w->OnCloseOpen = [] {
-                if (UIManager* m = UIManager::Instance()) m->OpenWindow<UIMainMenu>(EUIName::MainMenu);
-            };
-        });
-    }
-    ClickFeedback();
+    SwitchToWindow(EUIName::Mission, true);
+    ButtonFeedback();
 }
 
 void UIMainMenu::ButtonEvent_Skin() {
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->CloseAllWindow();
-        ui->OpenWindow<UIWindowBase>(EUIName::Skin);
-    }
-    ClickFeedback();
+    SwitchToWindow(EUIName::Skin, false);
+    ButtonFeedback();
 }
 
 void UIMainMenu::ButtonEvent_Setting() {
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->CloseAllWindow();
-        ui->OpenWindow<UIWindowBase>(EUIName::Setting);
-    }
-    ClickFeedback();
+    SwitchToWindow(EUIName::Setting, false);
+    ButtonFeedback();
 }
 
 void UIMainMenu::ButtonEvent_Share() {
-    ClickFeedback();
+    ButtonFeedback();
     UIManager::GameShare();
 }
 
 void UIMainMenu::ButtonEvent_GameCenter() {
-    ClickFeedback();
+    ButtonFeedback();
     // The platform's social service has no leaderboard screen here.
     sk::Log::Info("UIMainMenu: there is no leaderboard on this platform");
 }
@@ -153,14 +125,21 @@ void UIMainMenu::ButtonEvent_GameCenter() {
 void UIMainMenu::ButtonEvent_OppoMore() {
     sk::Log::Info("Oppo More Button Clicked.");
     NQUtils::CallAction_Void(7000, "");
-    ClickFeedback();
+    ButtonFeedback();
 }
 
-void UIMainMenu::ButtonEvent_Debug() {
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->CloseAllWindow();
-        ui->OpenWindow<UIWindowBase>(EUIName::Test);
-    }
+void UIMainMenu::ButtonEvent_Debug() { SwitchToWindow(EUIName::Test, false); }
+
+void UIMainMenu::SwitchToWindow(EUIName window, bool menuWhenClosed) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->CloseAllWindow();
+    ui->OpenWindow<UIWindowBase>(window, [menuWhenClosed](UIWindowBase* w) {
+        if (!menuWhenClosed) return;
+        w->OnCloseOpen = [] {
+            if (UIManager* m = UIManager::Instance()) m->OpenWindow<UIMainMenu>(EUIName::MainMenu);
+        };
+    });
 }
 
 void UIMainMenu::ButtonEvent_GM_ClearData() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/EUIName.h"
 #include "game/ui/UIWindowBase.h"
 
 // The window of the menu scene: the current chapter with one point per level, the coin bar, and the
@@ -51,7 +52,8 @@ public:
 private:
     void ShowChapter();
     void ShowButtons();
-    static void ClickFeedback();
+    // Closes every window and opens `window`, which brings a new menu back when it closes if asked.
+    static void SwitchToWindow(EUIName window, bool menuWhenClosed);
 
     static inline sk::Handle<UIMainMenu> s_instance;
 };

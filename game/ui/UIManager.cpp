@@ -14,7 +14,6 @@
 #include "engine/core/TextFormat.h"
 #include "game/core/NCUtils.h"
 #include "game/core/NQUtils.h"
-#include "game/core/TUtility.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LocalizationSetting.h"
@@ -220,8 +219,7 @@ bool UIManager::GDPRTipsCheckShow() {
 }
 
 void UIManager::ButtonEvent_WarningGDPR(int page) {
-    Common::PlaySoundEffect("Common:button");
-    TUtility::Vibrate(1);
+    UIWindowBase::ButtonFeedback();
     OpenGDPRWin(page);
 }
 

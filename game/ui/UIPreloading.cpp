@@ -6,6 +6,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/ui/UIManager.h"
 
 void UIPreloading::OpenLevel(std::shared_ptr<LevelConfig> nextConfig) {
     loadConfig = std::move(nextConfig);
@@ -13,6 +14,11 @@ void UIPreloading::OpenLevel(std::shared_ptr<LevelConfig> nextConfig) {
         if (!config) config = SavedCurrentLevel();
         GameManager::SetConfigToLoadScene(config, false);
     };
+}
+
+UIPreloading* UIPreloading::ShowForLevel(std::shared_ptr<LevelConfig> level) {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->OpenWindow<UIPreloading>(EUIName::Preloading, [level](UIPreloading* w) { w->OpenLevel(level); }) : nullptr;
 }
 
 void UIPreloading::OpenMainScene() {

@@ -15,6 +15,9 @@ public:
     static constexpr float kLoadDelay = 0.5f;
 
     void OpenLevel(std::shared_ptr<LevelConfig> nextConfig);
+    // Opens the loading window set to load `level` (null: the saved current level); null when there is
+    // no window manager or no window.
+    static UIPreloading* ShowForLevel(std::shared_ptr<LevelConfig> level);
     void OpenMainScene();
     void OpenRoomScene();
     void SetAlpha0();

@@ -4,6 +4,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/TUtility.h"
+#include "game/sound/Common.h"
 #include "game/ui/UIManager.h"
 
 void UIWindowBase::Awake() {
@@ -36,6 +38,11 @@ void UIWindowBase::DestroyWindow() {
     auto next = std::move(OnCloseOpen);
     OnCloseOpen = nullptr;
     if (next) next();
+}
+
+void UIWindowBase::ButtonFeedback() {
+    Common::PlaySoundEffect("Common:button");
+    TUtility::Vibrate(1);
 }
 
 void UIWindowBase::Active(bool active) {

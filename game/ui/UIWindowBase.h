@@ -28,6 +28,8 @@ public:
     virtual void Close();
     void Active(bool active);
     void DestroyWindow();
+    // What a press of a window's control feels like: the button sound and a light vibration.
+    static void ButtonFeedback();
 
     static constexpr int kBaseDepth = 50;
     static constexpr int kDepthStep = 10;

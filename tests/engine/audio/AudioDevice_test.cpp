@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <numbers>
 #include <thread>
 
+#include "support/DiskRecording.h"
 #include "engine/audio/AudioVoice.h"
 #include "tests/engine/audio/AudioTestFixture.h"
 
@@ -17,23 +15,6 @@ class AudioDeviceTest : public AudioTest {
 protected:
     bool OpensDevice() const override { return false; }
 };
-
-// Amplitude of the tone at hz in the samples (a single-bin Fourier transform).
-double ToneAmplitude(const std::vector<double>& samples, double hz) {
-    double re = 0, im = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        double phase = 2.0 * std::numbers::pi * hz * static_cast<double>(i) / AudioDevice::kSampleRate;
-        re += samples[i] * std::cos(phase);
-        im += samples[i] * std::sin(phase);
-    }
-    return 2.0 * std::hypot(re, im) / static_cast<double>(samples.size());
-}
-
-std::uintmax_t FileSize(const std::filesystem::path& file) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    return ec ? 0 : size;
-}
 
 TEST_F(AudioDeviceTest, ADeviceThatWillNotOpenLeavesOneLineAndASilentMixer) {
     LogLines log;
@@ -69,14 +50,14 @@ TEST_F(AudioDeviceTest, TheDiskDriverRecordsTheAudibleVoiceAndNotTheMutedOne) {
     heard.SetVolume(0.5f);
     muted.SetClip(Tone("Audio/muted", 0.3, 1000, 0.8));
     muted.SetMute(true);
-    const auto before = FileSize(raw);
+    const auto before = DiskRecording::FileSize(raw);
     heard.Play();
     muted.Play();
 
     // The disk driver writes in real time: wait until both clips are surely through the mixer.
     const auto wanted = before + static_cast<std::uintmax_t>(0.5 * AudioDevice::kSampleRate) * AudioDevice::kBytesPerFrame;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (FileSize(raw) < wanted && std::chrono::steady_clock::now() < deadline) {
+    while (DiskRecording::FileSize(raw) < wanted && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         AudioMixer::Tick(kFrame);
     }
@@ -84,24 +65,16 @@ TEST_F(AudioDeviceTest, TheDiskDriverRecordsTheAudibleVoiceAndNotTheMutedOne) {
     EXPECT_FALSE(heard.isPlaying());
     EXPECT_FALSE(muted.isPlaying());
     AudioDevice::Close();
-    ASSERT_GE(FileSize(raw), wanted);
+    ASSERT_GE(DiskRecording::FileSize(raw), wanted);
 
     // Left channel, from the first to the last sample that is not silent.
-    std::ifstream in(raw, std::ios::binary);
-    std::vector<std::int16_t> frames;
-    std::int16_t lr[2];
-    while (in.read(reinterpret_cast<char*>(lr), sizeof lr)) frames.push_back(lr[0]);
-    std::size_t first = 0, last = frames.size();
-    while (first < frames.size() && frames[first] == 0) ++first;
-    while (last > first && frames[last - 1] == 0) --last;
-    ASSERT_LT(first, last) << "nothing was heard";
-    std::vector<double> heardPart;
-    for (std::size_t i = first; i < last; ++i) heardPart.push_back(frames[i] / 32768.0);
+    const std::vector<double> heardPart = DiskRecording::HeardLeftChannel(raw);
+    ASSERT_FALSE(heardPart.empty()) << "nothing was heard";
 
     // Exactly the audible clip's 0.2 s; the muted one, longer, added nothing before or after it.
     EXPECT_NEAR(static_cast<double>(heardPart.size()), 0.2 * AudioDevice::kSampleRate, 4.0);
-    EXPECT_NEAR(ToneAmplitude(heardPart, 440), 0.8 * 0.5, 0.02);
-    EXPECT_LT(ToneAmplitude(heardPart, 1000), 0.005);
+    EXPECT_NEAR(DiskRecording::ToneAmplitude(heardPart, 440, AudioDevice::kSampleRate), 0.8 * 0.5, 0.02);
+    EXPECT_LT(DiskRecording::ToneAmplitude(heardPart, 1000, AudioDevice::kSampleRate), 0.005);
 }
 
 }  // namespace
