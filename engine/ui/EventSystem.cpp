@@ -52,10 +52,9 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
+    // A scene of its own may carry one for when it runs alone (a level in a test); under the UI root's
+    // it stands by, which is no fault.
     Systems().push_back(this);
-    if (Systems().size() > 1)
-        Log::Warning("There are " + std::to_string(Systems().size()) +
-                     " event systems enabled; only the first handles input");
     InstallHook();
 }
 

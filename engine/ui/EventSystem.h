@@ -20,7 +20,8 @@ namespace sk::ui {
 // the hierarchy that handles it), up, click (when released over what was pressed, before any end of
 // drag), potential drag, begin-drag once the pointer has moved the drag threshold, drag, end-drag,
 // drop and scroll. It keeps the selected object (select and deselect, per-frame update, Return as
-// submit, Escape as cancel, the arrow keys as moves). One is current: the first enabled.
+// submit, Escape as cancel, the arrow keys as moves). One is current: the first enabled; later ones
+// stand by until those before them are disabled.
 class EventSystem : public Behaviour {
 public:
     int pixelDragThreshold = 10;  // at 160 dots per inch; scaled up on denser screens

@@ -10,15 +10,27 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/native/NativePlatform.h"
 #include "game/core/NQApplication.h"
 #include "game/sound/NQSound2D.h"
 
 namespace {
 
-std::set<std::string>& NativeBroadcasts() {
+// Message names the native side asked for that no component takes: each is reported once.
+std::set<std::string>& UnknownNativeBroadcasts() {
     static std::set<std::string> names;
     return names;
+}
+
+// Calls by name reach only methods a component type registered for them, so that is what the
+// native side can ask for.
+bool IsComponentMessage(const std::string& name) {
+    for (const sk::TypeInfo* type : sk::TypeRegistry::All())
+        if (type->kind == sk::TypeKind::Component)
+            for (const auto& method : type->methods)
+                if (method.name == name) return true;
+    return false;
 }
 
 // Decimal as the platform's integer parse reads it: optional blanks and sign; anything else is a
@@ -86,9 +98,9 @@ void NQUtils::Native_Callback(const std::string& param) {
         auto comma = value.find(',');
         if (comma == std::string::npos) return;
         std::string name = value.substr(0, comma);
-        if (!IsNativeBroadcastAllowed(name)) {
-            // The native side may only ask for the messages the game has opened to it.
-            sk::Log::Warning("native broadcast \"" + name + "\" refused: not a registered message");
+        if (!IsComponentMessage(name)) {
+            if (UnknownNativeBroadcasts().insert(name).second)
+                sk::Log::Warning("native broadcast \"" + name + "\": no component takes this message");
             return;
         }
         Broadcast(name, value.substr(comma + 1));
@@ -166,8 +178,6 @@ void NQUtils::Broadcast(const std::string& funcName, const std::string& param) {
     }
 }
 
-void NQUtils::RegisterNativeBroadcast(const std::string& funcName) { NativeBroadcasts().insert(funcName); }
-bool NQUtils::IsNativeBroadcastAllowed(const std::string& funcName) { return NativeBroadcasts().count(funcName) != 0; }
 
 void NQUtils::Start() {
     if (sk::Prefs::GetInt("isFirstRunAfterInstall2", 1) == 1) sk::Prefs::SetInt("isFirstRunAfterInstall2", 0);
@@ -181,7 +191,7 @@ void NQUtils::ResetBridgeForTests() {
     last_callback_delegate = nullptr;
     s_lastWatchGetFreeLockKey.clear();
     s_getFreeUnlockedMap.clear();
-    NativeBroadcasts().clear();
+    UnknownNativeBroadcasts().clear();
     OnGetFreeRewardVideoCallback.Clear();
     OnGetFreeRewardVideoStart.Clear();
     OnGetFreeRewardVideoClose.Clear();

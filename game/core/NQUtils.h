@@ -47,9 +47,6 @@ public:
     // Sends a message to every active scene object of the loaded scenes; no receiver is required.
     static void Broadcast(const std::string& funcName);
     static void Broadcast(const std::string& funcName, const std::string& param);
-    // Only these names may be broadcast on the native side's request (callback action 56).
-    static void RegisterNativeBroadcast(const std::string& funcName);
-    static bool IsNativeBroadcastAllowed(const std::string& funcName);
 
     // First-run flags, once per start.
     static void Start();

@@ -63,17 +63,21 @@ void UIBranchChoice::ShowDialog(const std::string& dialog, bool isLeft, float ov
     if (self->Root_DialogNormal) self->Root_DialogNormal->SetActive(true);
     if (self->Label_DialogNormal) self->Label_DialogNormal->text.clear();
     SetArrows(self->DialogNormalArrow, isLeft);
+    // An earlier typewriter keeps running, so whoever waits on its callback still gets it (two speeches
+    // of one parallel step both end); it only stops writing, so the letters of two speeches never mix,
+    // and it leaves the bubble up for the speech that took it.
+    const std::uint64_t speech = ++self->speechCount_;
     std::function<void()> done = onOver;
     if (overDelay > 0.f) {
         sk::Handle<UIBranchChoice> handle(self);
-        done = [onOver, handle] {
+        done = [onOver, handle, speech] {
             if (onOver) onOver();
-            if (handle && handle->Root_DialogNormal) handle->Root_DialogNormal->SetActive(false);
+            if (handle && handle->speechCount_ == speech && handle->Root_DialogNormal)
+                handle->Root_DialogNormal->SetActive(false);
         };
     }
-    // Two typewriters on one label would interleave their letters; the newest speech wins.
-    if (self->Co_ShowDialog) self->StopSequence(self->Co_ShowDialog);
-    self->Co_ShowDialog = self->StartSequence(self->ShowText(self->Label_DialogNormal, dialog, overDelay, std::move(done)));
+    self->Co_ShowDialog = self->StartSequence(
+        self->ShowText(self->Label_DialogNormal, dialog, overDelay, std::move(done), speech));
 }
 
 void UIBranchChoice::HideDialog() {
@@ -97,7 +101,7 @@ void UIBranchChoice::CreatChoice(const std::string& dialog, bool isLeft,
     if (self->Label_DialogChoice) self->Label_DialogChoice->text.clear();
     SetArrows(self->DialogChoiceArrow, isLeft);
     if (self->choiceTyping_) self->StopSequence(self->choiceTyping_);
-    self->choiceTyping_ = self->StartSequence(self->ShowText(self->Label_DialogChoice, dialog, 0.f, nullptr));
+    self->choiceTyping_ = self->StartSequence(self->ShowText(self->Label_DialogChoice, dialog, 0.f, nullptr, 0));
 }
 
 void UIBranchChoice::AddButton(int index, const std::shared_ptr<sk::SpriteAsset>& icon) {
@@ -139,11 +143,12 @@ void UIBranchChoice::ClearChoice() {
 }
 
 sk::Sequence UIBranchChoice::ShowText(sk::Handle<sk::ui::Text> label, std::string str, float delay,
-                                      std::function<void()> onDone) {
+                                      std::function<void()> onDone, std::uint64_t speech) {
+    auto writes = [this, speech] { return speech == 0 || speech == speechCount_; };
     if (label) label->text.clear();
     for (std::size_t i = 0; i < str.size();) {
         const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(str[i])), str.size() - i);
-        if (label) label->text.append(str, i, n);
+        if (label && writes()) label->text.append(str, i, n);
         i += n;
         // A character beyond the basic plane counts as two, as it takes the time of two.
         co_await sk::WaitSeconds(n == 4 ? 2.f * ShowTextSpeed : ShowTextSpeed);

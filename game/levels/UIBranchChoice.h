@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,9 +45,12 @@ private:
     void AddButton(int index, const std::shared_ptr<sk::SpriteAsset>& icon);
     void ClearChoice();
     static void SetArrows(const std::vector<sk::Handle<sk::SceneObject>>& arrows, bool isLeft);
-    // Types `str` into `label`, then calls `onDone` (after `delay` seconds when positive).
-    sk::Sequence ShowText(sk::Handle<sk::ui::Text> label, std::string str, float delay, std::function<void()> onDone);
+    // Types `str` into `label`, then calls `onDone` (after `delay` seconds when positive). A speech
+    // (numbered from 1) writes only while no later speech has taken the label.
+    sk::Sequence ShowText(sk::Handle<sk::ui::Text> label, std::string str, float delay, std::function<void()> onDone,
+                          std::uint64_t speech);
 
     sk::SequenceId choiceTyping_ = 0;
+    std::uint64_t speechCount_ = 0;
     static inline sk::Handle<UIBranchChoice> s_instance;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
 
@@ -29,6 +30,7 @@ void UILaunchLoading::LaunchDecision() {
         sk::Prefs::Save();
         LevelSetting* table = LevelSetting::Instance();
         if (table && !table->Levels().empty()) {
+            UIGamePlay::GameLevelStartType = QuillhollowHelper::LevelStartType::MainStart;
             GameManager::SetConfigToLoadScene(table->Levels()[0], false);
             return;
         }

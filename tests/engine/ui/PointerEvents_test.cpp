@@ -30,6 +30,22 @@ TEST_F(PointerEventsTest, TapGivesEnterDownUpClickExit) {
     EXPECT_EQ(events_, (Events{"A:Enter", "A:Down", "A:PotentialDrag", "A:Up", "A:Click", "A:Exit"}));
 }
 
+TEST_F(PointerEventsTest, ASecondEventSystemStandsByQuietlyUntilTheFirstGoes) {
+    EventSystem* serving = EventSystem::current();  // the fixture's
+    SceneObject* standby = SceneObject::Create("LevelEventSystem");
+    standby->AddComponent<EventSystem>();
+    ASSERT_NE(serving, nullptr);
+    MakeTarget("A", root(), {100, 100, 200, 100});
+    Tap({150, 150});
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "A:Click"), 1) << "one click, not one per system";
+    EXPECT_EQ(log_.Count(LogKind::Warning), 0) << log_.Dump();
+    serving->SetEnabled(false);
+    ASSERT_EQ(EventSystem::current(), standby->GetComponent<EventSystem>());
+    events_.clear();
+    Tap({150, 150});
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "A:Click"), 1) << "the one standing by serves now";
+}
+
 TEST_F(PointerEventsTest, DragStartsOnlyPastTheThresholdAndClickComesBeforeEndDrag) {
     SceneObject* a = MakeTarget("A", root(), {100, 100, 300, 300});
     Down({150, 150});

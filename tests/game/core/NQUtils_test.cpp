@@ -102,7 +102,7 @@ TEST_F(Bridge, ConfirmQuitAnswerQuits) {
     EXPECT_TRUE(sk::Application::isQuitting());
 }
 
-TEST_F(Bridge, NativeBroadcastsReachOnlyRegisteredNames) {
+TEST_F(Bridge, ANativeBroadcastReachesEveryActiveObjectThatTakesTheMessage) {
     auto* a = sk::SceneObject::Create("a");
     a->AddComponent<Listener>();
     auto* b = sk::SceneObject::Create("b");
@@ -110,13 +110,22 @@ TEST_F(Bridge, NativeBroadcastsReachOnlyRegisteredNames) {
     auto* off = sk::SceneObject::Create("off");
     off->AddComponent<Listener>();
     off->SetActive(false);
-    NQUtils::Native_Callback("0#$#PlayEffect,x,y#$#56");
-    EXPECT_TRUE(g_heard.empty());
-    EXPECT_EQ(log_.Count(sk::LogKind::Warning, {"PlayEffect", "refused"}), 1);
-    NQUtils::RegisterNativeBroadcast("PlayEffect");
+    sk::SceneObject::Create("bystander");
     NQUtils::Native_Callback("0#$#PlayEffect,x,y#$#56");
     NQUtils::Native_Callback("0#$#PlayEffect#$#56");  // no comma: nothing
     EXPECT_EQ(g_heard, (std::vector<std::string>{"a:x,y", "b:x,y"}));
+    EXPECT_EQ(log_.Count(sk::LogKind::Warning), 0) << log_.Dump();
+    EXPECT_EQ(log_.Count(sk::LogKind::Error), 0) << log_.Dump();
+}
+
+TEST_F(Bridge, ANativeBroadcastOfAMessageNoComponentTakesIsReportedOnceAndCallsNothing) {
+    sk::SceneObject::Create("a")->AddComponent<Listener>();
+    for (int i = 0; i < 3; ++i) NQUtils::Native_Callback("0#$#Destroy,x#$#56");
+    NQUtils::Native_Callback("0#$#OnDisable,x#$#56");
+    EXPECT_TRUE(g_heard.empty());
+    EXPECT_EQ(log_.Count(sk::LogKind::Warning, {"Destroy", "no component takes"}), 1);
+    EXPECT_EQ(log_.Count(sk::LogKind::Warning, {"OnDisable", "no component takes"}), 1);
+    EXPECT_TRUE(sk::SceneObject::Find("a"));
 }
 
 TEST_F(Bridge, AMalformedMessageIsReportedAndLostWithoutStoppingTheGame) {

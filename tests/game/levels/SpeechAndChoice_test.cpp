@@ -77,15 +77,29 @@ TEST_F(SpeechAndChoice, AnEmptySpeechStillCallsBackAfterItsDelay) {
     EXPECT_FALSE(NormalShown());
 }
 
-TEST_F(SpeechAndChoice, ANewSpeechReplacesOneStillBeingTyped) {
+TEST_F(SpeechAndChoice, ASpeechStillBeingTypedKeepsItsCallbackWhenANewOneTakesTheBubble) {
     int first = 0, second = 0;
     UIBranchChoice::ShowDialog("hello there", true, 0.f, [&] { ++first; });
     Frames(6);
     UIBranchChoice::ShowDialog("yo", true, 0.f, [&] { ++second; });
-    Frames(60);
-    EXPECT_EQ(Label(), "yo") << "no letters of the first speech mixed in";
-    EXPECT_EQ(first, 0);
+    std::vector<std::string> seen{Label()};
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        if (seen.back() != Label()) seen.push_back(Label());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"y", "yo"})) << "no letters of the first speech mixed in";
+    EXPECT_EQ(first, 1) << "the earlier typewriter runs on to its end";
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(SpeechAndChoice, AnEarlierSpeechEndingDoesNotHideTheBubbleOfALaterOne) {
+    int first = 0;
+    UIBranchChoice::ShowDialog("ab", true, 0.2f, [&] { ++first; });
+    Frames(6);
+    UIBranchChoice::ShowDialog("a longer line", true, 2.f, nullptr);
+    Frames(30);
+    EXPECT_EQ(first, 1);
+    EXPECT_TRUE(NormalShown()) << "the later speech is still on screen";
 }
 
 TEST_F(SpeechAndChoice, CharactersOfAnyScriptAppearWholeOneAtATime) {

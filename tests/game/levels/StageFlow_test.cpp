@@ -131,3 +131,33 @@ TEST_F(StageFlow, SpeechIsInTheInterfaceLanguage) {
 
 }  // namespace
 }  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// Two speeches started together by one parallel step: the step ends when both have, and the tree
+// goes on to its end.
+TEST_F(LevelsWorld, TwoSpeechesOfOneParallelStepBothEndAndTheTreeGoesOn) {
+    WriteText("hi", "Hi");
+    WriteText("bye", "Bye");
+    ASSERT_TRUE(LoadLevelScene("Level", R"({"objects": [
+      {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+      {"name": "GameManager", "components": [{"type": "GameManager", "Trees": [{"ref": 11}]}], "children": [
+        {"name": "Stage1", "components": [{"id": 11, "type": "DialogueTreeController", "tree": {"start": "talk", "nodes": [
+          {"id": "talk", "type": "ActionNode", "executionMode": "Parallel", "outputs": ["won"], "actions": [
+            {"type": "Dialog", "dialogText": "Texts/hi", "overDelay": 0.5},
+            {"type": "Dialog", "dialogText": "Texts/bye", "overDelay": 1}]},
+          {"id": "won", "type": "GameOver", "win": true}]}}]}]}]})")) << log_.Dump();
+    Frames(1);
+    auto* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    std::vector<bool> results;
+    manager->OnGameOver.Add([&](bool win) { results.push_back(win); });
+    manager->GameStart();
+    Frames(120);  // the longer speech: 0.15 s typed and 1 s shown
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(UIBranchChoice::Instance()->Label_DialogNormal->text, "Bye") << "the later speech holds the bubble";
+}
+
+}  // namespace
+}  // namespace sk::test

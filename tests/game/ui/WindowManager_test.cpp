@@ -10,6 +10,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIGamePlay.h"
 #include "game/ui/UILaunchLoading.h"
 #include "game/ui/UIPreloading.h"
 #include "support/GameWorld.h"
@@ -205,9 +206,11 @@ TEST_F(Loading, TheSavedLevelIsRepairedAndLoadedAfterHalfASecond) {
 namespace {
 
 TEST_F(Loading, TheFirstStartGoesStraightIntoTheFirstLevelTheNextToTheMenu) {
+    UIGamePlay::GameLevelStartType = QuillhollowHelper::LevelStartType::None;
     UILaunchLoading::LaunchDecision();
     ASSERT_TRUE(GameManager::CurrentLevel);
     EXPECT_EQ(GameManager::CurrentLevel->Index, 0);
+    EXPECT_EQ(UIGamePlay::GameLevelStartType, QuillhollowHelper::LevelStartType::MainStart);
     EXPECT_EQ(sk::Prefs::GetInt("_FirstPlay_", 0), 1);
     GameManager::CurrentLevel.reset();
     Frames(1);
