@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -76,6 +80,52 @@ bool AppRunner::StartDrawing(bool window, std::string& why) {
     return false;
 }
 
+namespace {
+
+// A new file made, written and removed in `folder` (made first when missing); false with why not.
+bool CanWriteIn(const std::filesystem::path& folder, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+        why = folder.string() + " is a file, not a folder";
+        return false;
+    }
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        why = folder.string() + " cannot be made (" + ec.message() + ")";
+        return false;
+    }
+    std::string probe = (folder / ".storyknots-write-test-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        why = folder.string() + " cannot be written (" + std::strerror(errno) + ")";
+        return false;
+    }
+    const bool wrote = write(fd, "x", 1) == 1;
+    const int writeError = errno;
+    const bool closed = close(fd) == 0;
+    const int closeError = errno;
+    unlink(probe.c_str());
+    if (!wrote || !closed) {
+        why = folder.string() + " cannot be written (" + std::strerror(!wrote ? writeError : closeError) + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AppRunner::PrepareDataDir(const std::filesystem::path& dir, std::string& why) {
+    if (!CanWriteIn(dir, why)) return false;
+    Application::SetDataDir(dir);
+    // Made by Application (which logs what fails); muted here so that the refusal is one line.
+    const bool wasOn = Log::OutputEnabled();
+    Log::SetOutputEnabled(false);
+    const std::filesystem::path data = Application::persistentDataPath();
+    const std::filesystem::path cache = Application::temporaryCachePath();
+    Log::SetOutputEnabled(wasOn);
+    return CanWriteIn(data, why) && CanWriteIn(cache, why);
+}
+
 int AppRunner::RunWindow(int frames, FrameCapture& capture) {
     GraphicsDevice* device = RenderSystem::device();
     SdlEventPump::Reset();
@@ -124,7 +174,14 @@ int AppRunner::Main(int argc, char** argv) {
 
 int AppRunner::Run(const RunOptions& options) {
     if (options.assets) Application::SetAssetsPath(*options.assets);
-    if (options.dataDir) Application::SetDataDir(*options.dataDir);
+    if (options.dataDir) {
+        // Refused before anything runs: a game that cannot save must not be played as if it could.
+        std::string why;
+        if (!PrepareDataDir(*options.dataDir, why)) {
+            std::fprintf(stderr, "storyknots: --data-dir: %s; the game could save nothing there\n", why.c_str());
+            return 2;
+        }
+    }
     if (options.language) Application::SetSystemLanguage(*options.language);
     if (options.verbose) {
         // The game switches the console log off at start-up; this keeps a copy on stderr.

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     static inline int (*autoplay)(const RunOptions&) = nullptr;
 
 private:
+    // Makes the --data-dir folder and its data and cache folders and proves each can take a new
+    // file; false with why not. Tried rather than read from permission bits, which root ignores.
+    static bool PrepareDataDir(const std::filesystem::path& dir, std::string& why);
     // The render system in a window or headless; false with what is missing in `why`.
     static bool StartDrawing(bool window, std::string& why);
     // Frames in the window until it closes (or `frames` ran, when not -1), paced to the target rate.

@@ -55,6 +55,11 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.language = *id;
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
+            // An empty path would quietly put the saves into whatever folder the game was started in.
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
             out.dataDir = v;
         } else if (a == "--assets") {
             if (!value(v)) return false;

@@ -682,7 +682,9 @@ bool World::CallMethod(Component* target, const std::string& method, const Messa
     if (!type) return false;
     TypeInfo::CallResult result = TypeInfo::CallResult::NoSuchMethod;
     std::string error;
-    Guarded(method, target, [&] { result = type->Call(target, method, arg, error); });
+    // Only a method that was found can throw: it was called (and the boundary logged what it threw),
+    // so the caller must not report it as missing too.
+    if (!Guarded(method, target, [&] { result = type->Call(target, method, arg, error); })) return true;
     if (result == TypeInfo::CallResult::BadArgument)
         Log::Error(type->name + "." + method + ": " + error);
     return result != TypeInfo::CallResult::NoSuchMethod;

@@ -1,10 +1,15 @@
 #include "engine/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
-#include <sstream>
 
 #include "engine/core/Screen.h"
 #include "engine/input/KeyNames.h"
@@ -101,12 +106,18 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         pe.hasPosition = true;
         out.push_back(pe);
     };
+    // Checked before expanding, so that a huge drag is refused without first being built.
+    auto room = [&](std::size_t added) {
+        return out.size() + added <= InputScript::kMaxEvents ||
+               r.Fail("expands the script past " + std::to_string(InputScript::kMaxEvents) +
+                      " events, the most an input script may hold");
+    };
 
     if (type == "down" || type == "move" || type == "up" || type == "cancel") {
         Vector2 p;
         int finger = 0;
         if (!r.OnlyKeys({"x", "y", "finger"}) || !r.Number("x", p.x, true) || !r.Number("y", p.y, true) ||
-            !r.Count("finger", finger, 0))
+            !r.Count("finger", finger, 0) || !room(1))
             return false;
         Action a = type == "down" ? Action::Down : type == "move" ? Action::Move : type == "up" ? Action::Up : Action::Cancel;
         pointer(a, frame, p, finger);
@@ -114,7 +125,7 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         Vector2 p;
         int finger = 0, held = 1;
         if (!r.OnlyKeys({"x", "y", "finger", "frames"}) || !r.Number("x", p.x, true) || !r.Number("y", p.y, true) ||
-            !r.Count("finger", finger, 0) || !r.Count("frames", held, 1))
+            !r.Count("finger", finger, 0) || !r.Count("frames", held, 1) || !room(2))
             return false;
         pointer(Action::Down, frame, p, finger);
         pointer(Action::Up, frame + held, p, finger);
@@ -122,7 +133,7 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         Vector2 from, to;
         int finger = 0, steps = 10;
         if (!r.OnlyKeys({"from", "to", "finger", "steps"}) || !r.Point("from", from) || !r.Point("to", to) ||
-            !r.Count("finger", finger, 0) || !r.Count("steps", steps, 1))
+            !r.Count("finger", finger, 0) || !r.Count("steps", steps, 1) || !room(static_cast<std::size_t>(steps) + 2))
             return false;
         pointer(Action::Down, frame, from, finger);
         for (int k = 1; k <= steps; ++k) {
@@ -131,12 +142,12 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         }
         pointer(Action::Up, frame + steps + 1, to, finger);
     } else if (type == "key") {
-        if (!r.OnlyKeys({"key", "pressed"}) || !r.Key(e.key) || !r.Bool("pressed", e.pressed)) return false;
+        if (!r.OnlyKeys({"key", "pressed"}) || !r.Key(e.key) || !r.Bool("pressed", e.pressed) || !room(1)) return false;
         e.kind = Event::Kind::Key;
         out.push_back(e);
     } else if (type == "press") {
         int held = 1;
-        if (!r.OnlyKeys({"key", "frames"}) || !r.Key(e.key) || !r.Count("frames", held, 1)) return false;
+        if (!r.OnlyKeys({"key", "frames"}) || !r.Key(e.key) || !r.Count("frames", held, 1) || !room(2)) return false;
         e.kind = Event::Kind::Key;
         e.pressed = true;
         out.push_back(e);
@@ -144,7 +155,8 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         e.pressed = false;
         out.push_back(e);
     } else if (type == "scroll") {
-        if (!r.OnlyKeys({"dx", "dy", "x", "y"}) || !r.Number("dx", e.scroll.x, false) || !r.Number("dy", e.scroll.y, false))
+        if (!r.OnlyKeys({"dx", "dy", "x", "y"}) || !r.Number("dx", e.scroll.x, false) || !r.Number("dy", e.scroll.y, false) ||
+            !room(1))
             return false;
         if (!j.contains("dx") && !j.contains("dy")) return r.Fail("needs \"dx\" or \"dy\"");
         if (j.contains("x") || j.contains("y")) {
@@ -154,7 +166,7 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         e.kind = Event::Kind::Scroll;
         out.push_back(e);
     } else if (type == "text") {
-        if (!r.OnlyKeys({"text"})) return false;
+        if (!r.OnlyKeys({"text"}) || !room(1)) return false;
         if (!j.contains("text") || !j["text"].is_string()) return r.Fail("needs \"text\" (the characters typed)");
         e.kind = Event::Kind::Text;
         e.text = j["text"].get<std::string>();
@@ -164,6 +176,52 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         return false;
     }
     return true;
+}
+
+// Non-blocking open, so that a pipe nobody writes to is refused at once instead of waiting; only a
+// regular file is read, and never past `limit` bytes (a file in /proc says it is empty and is not).
+bool ReadRegularFile(const std::filesystem::path& file, std::size_t limit, std::string& text, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = std::string("is not a regular file (") +
+                (S_ISDIR(st.st_mode) ? "a folder" : S_ISFIFO(st.st_mode) ? "a pipe" : S_ISSOCK(st.st_mode) ? "a socket" : "a device") +
+                ")";
+        return false;
+    }
+    const std::string tooLarge = "is larger than " + std::to_string(limit >> 20) + " MB, the most an input script may be";
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+        error = tooLarge;
+        return false;
+    }
+    text.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return false;
+        }
+        if (n == 0) return true;
+        if (text.size() + static_cast<std::size_t>(n) > limit) {
+            error = tooLarge;
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 }  // namespace
@@ -191,16 +249,14 @@ std::optional<InputScript> InputScript::Parse(const Json& script, std::string& e
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
     const std::string where = "input script " + file.string() + ": ";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = where + "cannot be read";
+    std::string text;
+    if (!ReadRegularFile(file, kMaxFileBytes, text, error)) {
+        error = where + error;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     Json j;
     try {
-        j = Json::parse(text.str());
+        j = Json::parse(text);
     } catch (const std::exception& e) {
         error = where + "not valid JSON: " + e.what();
         return std::nullopt;

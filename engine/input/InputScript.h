@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,8 +39,13 @@ public:
         std::string text;
     };
 
+    // A script is written by hand or recorded; these bound what a damaged or hostile one can cost.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;  // 4 MB
+    static constexpr std::size_t kMaxEvents = 100000;       // after taps, drags and presses are expanded
+
     // Nullopt with `error` saying which event is wrong and how.
     static std::optional<InputScript> Parse(const Json& script, std::string& error);
+    // Reads only regular files (never waits on a pipe or reads a device without end).
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
 
     // In frame order; events of one frame keep the order they were written in.

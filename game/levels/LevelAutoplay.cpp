@@ -19,7 +19,25 @@ sk::FrameCapture* s_capture = nullptr;
 constexpr int kLoadFrames = 120;
 // Frames played after the level is decided, so that what it does at its end is seen too.
 constexpr int kAfterFrames = 30;
+
+// A level manager other than the one before, in the scene `sceneName`.
+GameManager* ArrivedIn(const std::string& sceneName, const sk::Handle<GameManager>& before) {
+    GameManager* m = GameManager::Instance();
+    if (!m || (before && before.get() == m)) return nullptr;
+    sk::Scene* scene = m->sceneObject()->scene();
+    return scene && scene->name() == sceneName ? m : nullptr;
+}
 }  // namespace
+
+std::shared_ptr<LevelConfig> LevelAutoplay::WaitForLoadedLevel(int loadFrames, sk::Handle<GameManager> before) {
+    // The configuration the game loads its level scene by: what it chose, whatever the table order.
+    auto loaded = [&] {
+        const auto& level = GameManager::CurrentLevel;
+        return level && ArrivedIn(level->SceneName(), before) ? level : nullptr;
+    };
+    for (int i = 0; i < loadFrames && !loaded(); ++i) Step();
+    return loaded();
+}
 
 std::filesystem::path LevelAutoplay::ScriptPath(const LevelConfig& level, const std::string& script) {
     return sk::Application::assetsPath() / "Autoplay" / (level.SceneName() + "." + script + ".json");
@@ -65,13 +83,7 @@ LevelAutoplay::Result LevelAutoplay::PlayWhenLoaded(const std::shared_ptr<LevelC
         return r;
     };
 
-    // A level manager other than the one before, in the level's own scene.
-    auto arrived = [&]() -> GameManager* {
-        GameManager* m = GameManager::Instance();
-        if (!m || (before && before.get() == m)) return nullptr;
-        sk::Scene* scene = m->sceneObject()->scene();
-        return scene && scene->name() == result.level ? m : nullptr;
-    };
+    auto arrived = [&] { return ArrivedIn(result.level, before); };
     for (int i = 0; i < loadFrames && !arrived(); ++i) Step();
     GameManager* manager = arrived();
     if (!manager) {

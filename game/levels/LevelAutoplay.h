@@ -37,6 +37,10 @@ public:
     // to `loadFrames` for a level manager other than `before` to come up in the level's scene.
     static Result PlayWhenLoaded(const std::shared_ptr<LevelConfig>& level, const std::string& script, const Output& out,
                                  float maxSeconds, int loadFrames, sk::Handle<GameManager> before);
+    // The level the game itself chose to load (a saved level, the next one...): waits up to
+    // `loadFrames` for a level manager other than `before` to come up in the scene of the level the
+    // game asked for, and answers that level; null when none came up.
+    static std::shared_ptr<LevelConfig> WaitForLoadedLevel(int loadFrames, sk::Handle<GameManager> before);
     // The scripts of a level: "<assets>/Autoplay/<scene name>.<script>.json".
     static std::filesystem::path ScriptPath(const LevelConfig& level, const std::string& script);
 

@@ -143,11 +143,13 @@ bool SessionAutoplay::PlayEveryLevel() {
     } else if (!GameManager::CurrentLevel) {
         return Fail("neither the menu nor a level came up after the launch");
     }
+    // The game picks where to carry on (the saved level); the autoplay follows it from there.
+    auto loaded = LevelAutoplay::WaitForLoadedLevel(kLevelLoadFrames, previous_);
+    if (!loaded) return Fail("no level came up after the launch and the menu");
     const auto levels = table->Levels();
-    // The saved level is where the game carries on.
     std::size_t first = 0;
-    while (first < levels.size() && levels[first] != GameManager::CurrentLevel) ++first;
-    if (first == levels.size()) first = 0;
+    while (first < levels.size() && levels[first] != loaded) ++first;
+    if (first == levels.size()) return Fail("the game loaded the level " + loaded->SceneName() + ", which is not in the level table");
     for (std::size_t i = first; i < levels.size(); ++i) {
         const auto& level = levels[i];
         if (level && std::filesystem::exists(LevelAutoplay::ScriptPath(*level, "lose"))) {

@@ -8,8 +8,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "support/TempDir.h"
@@ -112,6 +116,48 @@ TEST_F(ExecutableTest, MissingDriverOrDisplayIsOneClearLineAndExitCode3) {
         EXPECT_EQ(CountLines(r.out, "[Error]"), 0) << r.out;
         EXPECT_EQ(r.out.find("ran "), std::string::npos) << r.out;
     }
+}
+
+// Saves that could not be written would be lost without a word: such a folder stops the run at once.
+TEST_F(ExecutableTest, ADataFolderThatCannotTakeSavesIsRefusedBeforeTheFirstFrame) {
+    const auto file = data_ / "afile";
+    std::ofstream(file) << "keep";
+    std::filesystem::create_directories(data_ / "taken");
+    std::ofstream(data_ / "taken" / "data") << "not a folder";
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {file.string(), "is a file, not a folder"},
+        {(file / "saves").string(), "cannot be made"},
+        {"/proc", "cannot be written"},
+        {"/proc/storyknots", "cannot be made"},
+        {(data_ / "taken").string(), "is a file, not a folder"},
+        {"", "--data-dir needs a folder"},
+    };
+    test::TempDir locked;
+    if (geteuid() != 0) {  // root writes through permission bits
+        std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.emplace_back(locked.path().string(), "cannot be written");
+    }
+    const bool cwdHadData = std::filesystem::exists("data");
+    for (const auto& [dir, says] : cases) {
+        RunResult r = RunGame("--headless --frames 3 --assets " + assets_.path().string() + " --data-dir '" + dir + "'");
+        EXPECT_EQ(r.code, 2) << dir << "\n" << r.out;
+        EXPECT_EQ(CountLines(r.out, "storyknots: "), 1) << dir << "\n" << r.out;
+        EXPECT_NE(r.out.find(says), std::string::npos) << dir << "\n" << r.out;
+        EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << dir << "\n" << r.out;
+        EXPECT_EQ(r.out.find("ran "), std::string::npos) << dir << "\n" << r.out;
+    }
+    std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_all);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+    EXPECT_EQ(std::filesystem::exists("data"), cwdHadData);
+
+    // A folder that can take them is made when missing, and the game runs; the trial leaves nothing.
+    const auto fresh = data_ / "new" / "saves";
+    RunResult ok = RunGame("--headless --frames 3 --assets " + assets_.path().string() + " --data-dir " + fresh.string());
+    EXPECT_EQ(ok.code, 0) << ok.out;
+    EXPECT_TRUE(std::filesystem::is_directory(fresh / "data")) << ok.out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fresh))
+        EXPECT_EQ(entry.path().filename().string().find(".storyknots-write-test"), std::string::npos) << entry.path();
 }
 
 std::string FindOnPath(const std::string& program) {
