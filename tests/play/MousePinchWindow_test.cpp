@@ -171,6 +171,7 @@ TEST_P(MousePinchWindow, WinsTheBoatLevelWithTheMouseOnly) {
     EXPECT_TRUE(Traced("mode ended: Boat key \"bigger\"")) << ::testing::PrintToString(trace_);
     EXPECT_TRUE(decided) << ::testing::PrintToString(trace_);
     EXPECT_TRUE(won) << ::testing::PrintToString(trace_);
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, MousePinchWindow,
