@@ -75,6 +75,7 @@ bool SdlEventPump::Pump(SDL_Window* window) {
     bool go = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) go = Handle(e, g) && go;
+    SdlInput::Step();
     return go;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/MousePinch.h"
 
 namespace sk {
 namespace {
@@ -43,8 +44,14 @@ Vector2 FromTouch(float x, float y, const SdlInput::Geometry* g) {
     return {x * w, (1.f - y) * h};
 }
 
+Vector2 ScreenSize(const SdlInput::Geometry* g) {
+    if (g) return {static_cast<float>(g->drawableWidth), static_cast<float>(g->drawableHeight)};
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+// Fingers 0 and 1 stay with the mouse's pinch while it holds the pointer.
 int FreeFingerId() {
-    for (int id = g_mouseDown ? 1 : 0;; ++id) {
+    for (int id = MousePinch::busy() ? 2 : g_mouseDown ? 1 : 0;; ++id) {
         bool used = false;
         for (auto& [sdl, ours] : Fingers()) used = used || ours == id;
         if (!used) return id;
@@ -96,9 +103,25 @@ bool SdlInput::HandleEvent(const SDL_Event& e, const Geometry* g) {
             if (b < 0) return true;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             Vector2 p = FromWindow(e.button.windowID, e.button.x, e.button.y, g);
+            // Any press ends a wheel pinch first.
+            if (down && MousePinch::wheeling()) MousePinch::Lift();
+            // A pinch with the mouse starts only where no finger is down yet.
+            const bool pointerFree = !g_mouseDown && !MousePinch::busy() && Fingers().empty();
             if (b == 0) {
+                if (!down && MousePinch::dragging(0)) {
+                    MousePinch::Release(p);
+                    return true;
+                }
+                if (down && pointerFree && (SDL_GetModState() & KMOD_CTRL)) {
+                    MousePinch::Press(0, p, ScreenSize(g));
+                    return true;
+                }
+                if (down && MousePinch::busy()) return true;  // the pinch has finger 0
                 if (down == g_mouseDown) return true;
                 g_mouseDown = down;
+            } else if (b == 1) {
+                if (down && pointerFree) MousePinch::Press(1, p, ScreenSize(g));
+                else if (!down && MousePinch::dragging(1)) MousePinch::Release(p);
             }
             Input::QueueMouseButton(b, down, p);
             return true;
@@ -106,7 +129,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e, const Geometry* g) {
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
             Vector2 p = FromWindow(e.motion.windowID, e.motion.x, e.motion.y, g);
-            if (g_mouseDown) Input::QueuePointer(0, Input::PointerAction::Move, p);
+            if (MousePinch::dragging()) MousePinch::Move(p);
+            else if (MousePinch::wheeling()) return true;  // its fingers stay where they touched
+            else if (g_mouseDown) Input::QueuePointer(0, Input::PointerAction::Move, p);
             else Input::QueueMouseMove(p);
             return true;
         }
@@ -115,6 +140,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e, const Geometry* g) {
             float dx = static_cast<float>(e.wheel.x), dy = static_cast<float>(e.wheel.y);
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
             Input::QueueMouseScroll({dx, dy});
+            if (!g_mouseDown && Fingers().empty())
+                MousePinch::Wheel(dy, FromWindow(e.wheel.windowID, e.wheel.mouseX, e.wheel.mouseY, g), ScreenSize(g));
             return true;
         }
         case SDL_FINGERDOWN:
@@ -149,7 +176,10 @@ bool SdlInput::HandleEvent(const SDL_Event& e, const Geometry* g) {
     }
 }
 
+void SdlInput::Step() { MousePinch::Step(); }
+
 void SdlInput::Reset() {
+    MousePinch::Reset();
     Fingers().clear();
     g_mouseDown = false;
 }
