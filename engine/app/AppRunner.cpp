@@ -1,5 +1,7 @@
 #include "engine/app/AppRunner.h"
 
+#include "engine/app/LeakCheck.h"
+
 #include <SDL.h>
 
 #include <unistd.h>
@@ -226,6 +228,7 @@ int AppRunner::Run(const RunOptions& options) {
     auto stop = [](int code) {
         Engine::Shutdown();
         World::Reset();
+        CheckLeaksBeforeShutdown();
         RenderSystem::Stop();
         Prefs::Close();
         AudioDevice::Close();

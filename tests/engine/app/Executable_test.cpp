@@ -118,6 +118,14 @@ TEST_F(ExecutableTest, MissingDriverOrDisplayIsOneClearLineAndExitCode3) {
     }
 }
 
+// The test build checks its own runs for leaks; what the drivers and font libraries keep at exit is
+// theirs, so a drawn run of the game with the menu's texts must end clean.
+TEST_F(ExecutableTest, ADrawnRunOfTheTestBuildEndsWithoutALeakReport) {
+    RunResult r = RunGame("--headless --draw --frames 240 --data-dir " + data_.path().string(), "ASAN_OPTIONS=detect_leaks=1");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.find("LeakSanitizer"), std::string::npos) << r.out;
+}
+
 // Saves that could not be written would be lost without a word: such a folder stops the run at once.
 TEST_F(ExecutableTest, ADataFolderThatCannotTakeSavesIsRefusedBeforeTheFirstFrame) {
     const auto file = data_ / "afile";
