@@ -136,7 +136,7 @@ protected:
         WriteAsset("Resources/Art/" + name + ".svg",
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + "><rect " + size + " fill=\"#fff\"/></svg>");
     }
-    sk::SceneObject* Part(sk::SceneObject* root, const char* name) { return root->transform()->Find(name)->sceneObject(); }
+    sk::SceneObject* Child(sk::SceneObject* root, const char* name) { return root->transform()->Find(name)->sceneObject(); }
     template <class T>
     static std::string Art(const T* c) {
         return c && c->sprite ? c->sprite->file().stem().string() : "";
@@ -172,19 +172,19 @@ TEST_F(LocalizedComponents, TextFontAndPicturesFollowTheInterfaceLanguage) {
         Language(c.language);
         sk::SceneObject* root = sk::Resources::Load<sk::ObjectTemplate>("UI/Localized")->Instantiate();
         ASSERT_TRUE(root) << log_.Dump();
-        auto* label = Part(root, "Label")->GetComponent<sk::ui::Text>();
+        auto* label = Child(root, "Label")->GetComponent<sk::ui::Text>();
         EXPECT_EQ(label->text, c.text);  // at creation
         ASSERT_TRUE(label->font);
         EXPECT_EQ(label->font->name(), c.font);
         Frames(1);  // pictures are chosen when first active
-        auto* picture = Part(root, "Picture")->GetComponent<sk::ui::Image>();
+        auto* picture = Child(root, "Picture")->GetComponent<sk::ui::Image>();
         EXPECT_EQ(Art(picture), c.picture);
         EXPECT_EQ(sk::ui::RectTransform::Of(picture->sceneObject())->sizeDelta(), c.size);
-        EXPECT_EQ(Art(Part(root, "World")->GetComponent<sk::SpriteRenderer>()), c.world);
-        auto* englishOnly = Part(root, "EnglishOnlyPicture")->GetComponent<sk::ui::Image>();
+        EXPECT_EQ(Art(Child(root, "World")->GetComponent<sk::SpriteRenderer>()), c.world);
+        auto* englishOnly = Child(root, "EnglishOnlyPicture")->GetComponent<sk::ui::Image>();
         EXPECT_EQ(Art(englishOnly), c.englishOnlyPicture);
         EXPECT_EQ(sk::ui::RectTransform::Of(englishOnly->sceneObject())->sizeDelta(), (sk::Vector2{10, 10}));
-        EXPECT_EQ(Art(Part(root, "EnglishOnlyWorld")->GetComponent<sk::SpriteRenderer>()), c.englishOnlyWorld);
+        EXPECT_EQ(Art(Child(root, "EnglishOnlyWorld")->GetComponent<sk::SpriteRenderer>()), c.englishOnlyWorld);
 
         // Applied once: a later change of language leaves them as they are.
         Language(c.language == LanguageId::ChineseTraditional ? LanguageId::English : LanguageId::ChineseTraditional);
