@@ -1,18 +1,8 @@
 #include "game/services/SensitiveWord.h"
 
-namespace {
-
-// Our own list: abusive words in English and Chinese. Longer entries come before the shorter ones they
-// contain, so that masking a short entry never hides a longer one.
-constexpr std::string_view kList =
-    "motherfucker@motherfucking@fucking@fucker@fuck@bullshit@shit@asshole@bastard@bitch@cunt@dickhead@"
-    "wanker@twat@slut@whore@retard@faggot@nigger@nigga@"
-    "操你妈@草你妈@肏你妈@你妈逼@傻逼@煞笔@傻屄@狗日的@他妈的@王八蛋@混账东西@贱人@婊子@贱货@"
-    "去死吧@滚蛋@死全家@脑残@智障@白痴@畜生@狗屎@杂种@废物";
-
-}  // namespace
-
-const std::string_view SensitiveWord::SENSITIVE = kList;
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TextAsset.h"
 
 std::vector<std::string> SensitiveWord::Split(std::string_view list) {
     std::vector<std::string> entries;
@@ -27,8 +17,25 @@ std::vector<std::string> SensitiveWord::Split(std::string_view list) {
 }
 
 const std::vector<std::string>& SensitiveWord::Entries() {
-    static const std::vector<std::string> m_sensitiveSpilt = Split(SENSITIVE);
-    return m_sensitiveSpilt;
+    if (m_sensitiveSpilt) return *m_sensitiveSpilt;
+    auto asset = sk::Resources::Load<sk::TextAsset>(kListPath);
+    if (!asset) {
+        if (!s_missingLogged)
+            sk::Log::Error(std::string("SensitiveWord: no word list \"") + kListPath + "\" in the resources; texts are not masked");
+        s_missingLogged = true;
+        static const std::vector<std::string> none;
+        return none;
+    }
+    std::string_view text = asset->text();
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // an editor's byte-order mark
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    m_sensitiveSpilt = Split(text);
+    return *m_sensitiveSpilt;
+}
+
+void SensitiveWord::ResetForTests() {
+    m_sensitiveSpilt.reset();
+    s_missingLogged = false;
 }
 
 std::size_t SensitiveWord::Utf16Length(std::string_view text) {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 
-#include "engine/core/WallClock.h"
 #include "game/core/TimeRecord.h"
 
 namespace {
@@ -15,10 +14,7 @@ struct ClockGuard {
         g_now = TimeRecord::Clock::time_point{} + std::chrono::hours(1000);
         TimeRecord::SetClockForTests(&FakeNow);
     }
-    ~ClockGuard() {
-        TimeRecord::SetClockForTests(nullptr);
-        sk::WallClock::SetForTests(nullptr);
-    }
+    ~ClockGuard() { TimeRecord::SetClockForTests(nullptr); }
 };
 
 TEST(TimeRecord, AccumulatesEachStretchOnce) {
@@ -36,15 +32,25 @@ TEST(TimeRecord, AccumulatesEachStretchOnce) {
     EXPECT_DOUBLE_EQ(r.GetRecordTime(), 3.5);
     r.ResetRecordTime();
     EXPECT_DOUBLE_EQ(r.GetRecordTime(), 0.0);
+    g_now += std::chrono::seconds(4);
+    EXPECT_DOUBLE_EQ(r.GetTime(), 4.0);  // a reset keeps the start
 }
 
-TEST(TimeRecord, AWallClockChangeDoesNotCorruptAPlayTime) {
+// A change of the device's clock (or daylight saving) cannot reach a play time: every reading comes from
+// the steady clock. Held still, that clock measures nothing, however much real time goes by.
+TEST(TimeRecord, OnlyTheSteadyClockIsRead) {
+    static_assert(TimeRecord::Clock::is_steady);
     ClockGuard guard;
     TimeRecord r;
     r.StartRecord();
-    // The device's clock jumps back a day (or forward an hour for daylight saving) while playing.
-    std::time_t jumped = std::time(nullptr) - 86400;
-    sk::WallClock::SetForTests([jumped] { return jumped; });
+    const auto wall = std::chrono::system_clock::now();
+    const auto steady = std::chrono::steady_clock::now();
+    while (std::chrono::system_clock::now() - wall < std::chrono::milliseconds(2) ||
+           std::chrono::steady_clock::now() - steady < std::chrono::milliseconds(2)) {
+    }
+    EXPECT_EQ(r.GetTime(), 0.0);
+    r.RecordTime();
+    EXPECT_EQ(r.GetRecordTime(), 0.0);
     g_now += std::chrono::seconds(10);
     r.RecordTime();
     EXPECT_DOUBLE_EQ(r.GetRecordTime(), 10.0);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeRegistry.h"
+#include <functional>
+
+#include "game/levels/GModeDragAway.h"
 #include "game/levels/GModeDragMove.h"
+#include "game/levels/GModeDragRotate.h"
+#include "game/levels/GModeDragScale.h"
 #include "tests/game/levels/GModeDragWorld.h"
 
 namespace sk::test {
@@ -166,32 +170,81 @@ TEST_F(DragMove, StartDisabledIgnoresDragsUntilBegin) {
 namespace sk::test {
 namespace {
 
-// The level designer writes these names into scenes.
-TEST(DragModeFields, EveryAuthoredFieldIsRegisteredUnderItsName) {
+// What a level designer writes into a scene reaches each drag mode, every value into its own field (each
+// value below is distinct and none is a default), and the scene loads without a complaint.
+TEST_F(DragMove, AuthoredValuesReachEveryDragMode) {
     struct Case {
         const char* type;
-        std::vector<std::string> fields;
+        const char* fields;
+        std::function<void(SceneObject*)> check;
     };
     const Case cases[] = {
-        {"GModeDragAway", {"showTips", "m_DistanceAway", "LerpSpeed", "LockX", "LockY", "StartDisable", "defaultPos",
-                           "deltaDir", "worldPos", "b_IsDrag"}},
-        {"GModeDragMove", {"showTips", "m_TargetPosition", "m_DistanceClose", "LerpSpeed", "LockX", "LockY",
-                           "StartDisable", "defaultPos", "deltaDir", "worldPos", "b_IsDrag", "b_IsLerpTo"}},
-        {"DragPosition", {"target", "key"}},
-        {"GModeDragRotate", {"showTips", "m_TargetAngle", "m_AngleClose", "m_LerpSpeed", "b_IsDrag", "b_IsLerpTo",
-                             "startAngle"}},
-        {"GModeDragScale", {"showTips", "m_ScaleMultiply", "m_LerpSpeed", "m_ScaleMax", "m_ScaleMin", "m_BiggerScale",
-                            "m_BiggerKey", "m_SmallerScale", "m_SmallerKey", "b_IsDrag", "b_IsLerp", "m_DefaultScale"}},
+        {"GModeDragAway",
+         R"("showTips": false, "m_DistanceAway": 3.5, "LerpSpeed": 4.5, "LockX": true, "LockY": true, "StartDisable": false)",
+         [](SceneObject* o) {
+             auto* m = o->GetComponent<GModeDragAway>();
+             ASSERT_TRUE(m);
+             EXPECT_FALSE(m->showTips);
+             EXPECT_EQ(m->m_DistanceAway, 3.5f);
+             EXPECT_EQ(m->LerpSpeed, 4.5f);
+             EXPECT_TRUE(m->LockX);
+             EXPECT_TRUE(m->LockY);
+             EXPECT_FALSE(m->StartDisable);
+         }},
+        {"GModeDragMove",
+         R"("showTips": false, "m_TargetPosition": [{"target": {"ref": 20}, "key": "shelf"}], "m_DistanceClose": 1.25,
+            "LerpSpeed": 3.5, "LockX": true, "LockY": true, "StartDisable": false)",
+         [](SceneObject* o) {
+             auto* m = o->GetComponent<GModeDragMove>();
+             ASSERT_TRUE(m);
+             EXPECT_FALSE(m->showTips);
+             ASSERT_EQ(m->m_TargetPosition.size(), 1u);
+             EXPECT_EQ(m->m_TargetPosition[0].target.get(), SceneObject::Find("Shelf")->transform());
+             EXPECT_EQ(m->m_TargetPosition[0].key, "shelf");
+             EXPECT_EQ(m->m_DistanceClose, 1.25f);
+             EXPECT_EQ(m->LerpSpeed, 3.5f);
+             EXPECT_TRUE(m->LockX);
+             EXPECT_TRUE(m->LockY);
+             EXPECT_FALSE(m->StartDisable);
+         }},
+        {"GModeDragRotate", R"("showTips": false, "m_TargetAngle": 45, "m_AngleClose": 7, "m_LerpSpeed": 2.5)",
+         [](SceneObject* o) {
+             auto* m = o->GetComponent<GModeDragRotate>();
+             ASSERT_TRUE(m);
+             EXPECT_FALSE(m->showTips);
+             EXPECT_EQ(m->m_TargetAngle, 45.f);
+             EXPECT_EQ(m->m_AngleClose, 7.f);
+             EXPECT_EQ(m->m_LerpSpeed, 2.5f);
+         }},
+        {"GModeDragScale",
+         R"("showTips": false, "m_ScaleMultiply": 2.25, "m_LerpSpeed": 3.25, "m_ScaleMax": 3.75, "m_ScaleMin": 0.35,
+            "m_BiggerScale": 2.75, "m_BiggerKey": "big", "m_SmallerScale": 0.55, "m_SmallerKey": "small")",
+         [](SceneObject* o) {
+             auto* m = o->GetComponent<GModeDragScale>();
+             ASSERT_TRUE(m);
+             EXPECT_FALSE(m->showTips);
+             EXPECT_EQ(m->m_ScaleMultiply, 2.25f);
+             EXPECT_EQ(m->m_LerpSpeed, 3.25f);
+             EXPECT_EQ(m->m_ScaleMax, 3.75f);
+             EXPECT_EQ(m->m_ScaleMin, 0.35f);
+             EXPECT_EQ(m->m_BiggerScale, 2.75f);
+             EXPECT_EQ(m->m_BiggerKey, "big");
+             EXPECT_EQ(m->m_SmallerScale, 0.55f);
+             EXPECT_EQ(m->m_SmallerKey, "small");
+         }},
     };
     for (const Case& c : cases) {
-        const TypeInfo* type = TypeRegistry::Find(c.type);
-        ASSERT_TRUE(type) << c.type;
-        std::vector<std::string> names;
-        for (auto [owner, field] : type->AllFields())
-            if (owner->name == c.type || owner->name == "GModeBase") names.push_back(field->name);
-        EXPECT_EQ(names, c.fields) << c.type;
+        SCOPED_TRACE(c.type);
+        log_.Clear();
+        SceneObject* piece = LoadLevel(std::string(R"({"id": 10, "name": "Piece", "components": [
+            {"id": 11, "type": "BoxCollider2D", "size": [2, 2]},
+            {"id": 12, "type": ")") + c.type + R"(", )" + c.fields + R"(}]},
+          {"id": 20, "name": "Shelf", "transform": {"position": [4, 1, 0]}})");
+        ASSERT_TRUE(piece) << log_.Dump();
+        c.check(piece);
+        EXPECT_TRUE(log_.Messages(LogKind::Error).empty()) << log_.Dump();
+        EXPECT_TRUE(log_.Messages(LogKind::Warning).empty()) << log_.Dump();
     }
-    EXPECT_TRUE(TypeRegistry::Find("GModeDragRotate")->FindMethod("DebugAngle"));
 }
 
 }  // namespace

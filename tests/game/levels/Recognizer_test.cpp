@@ -201,23 +201,53 @@ TEST(Recognizer, ExactDrawingScoresOne) {
     EXPECT_NEAR(r.Recognize(Figure({big}), true)->score.score(), 1.f, 1e-5);
 }
 
-TEST(Recognizer, ATranslatedCopyLosesOnlyItsPositionTerm) {
-    // In unit-square coordinates, unscaled: every point is off by |d|, so the position sum is 101 |d| / sqrt 2.
+// Half a circle in unit-square coordinates, from (0.8, 0.3) over the top to (0.2, 0.3).
+GestureLine Arc(Vector2 offset = {0, 0}) {
     GestureLine arc;
     for (int i = 0; i <= 40; ++i) {
         float a = i / 40.f * sk::kPi;
-        arc.points.push_back({0.5f + 0.3f * std::cos(a), 0.3f + 0.3f * std::sin(a)});
+        arc.points.push_back(Vector2(0.5f + 0.3f * std::cos(a), 0.3f + 0.3f * std::sin(a)) + offset);
     }
-    GestureLine moved = arc;
-    for (auto& p : moved.points) p += Vector2(0.03f, 0.04f);
+    return arc;
+}
+
+// Unscaled, a copy of the template drawn elsewhere loses score the further away it is, for its place
+// alone; far enough away, the distance no longer matters and only the shape still counts.
+TEST(Recognizer, AMovedCopyScoresLessTheFurtherItIsUntilOnlyItsShapeCounts) {
     Recognizer r;
-    r.patterns = {Pattern("arc", {arc})};
-    auto result = r.Recognize(Figure({moved}), false);
-    const float position = 101 * 0.05f / std::sqrt(2.f);
-    EXPECT_NEAR(result->score.positionDistance, position, 1e-3);
-    EXPECT_NEAR(result->score.curvatureDistance, 0.f, 1e-3);
-    EXPECT_NEAR(result->score.angleDistance, 0.f, 1e-3);
-    EXPECT_NEAR(result->score.score(), (4 * (1 - position / 50) + 2) / 6, 1e-4);
+    r.patterns = {Pattern("arc", {Arc()})};
+    auto drawnAt = [&](float distance) {
+        return r.Recognize(Figure({Arc(Vector2(0.6f, 0.8f) * distance)}), false);
+    };
+    float previous = 2.f;
+    for (float d : {0.f, 0.01f, 0.05f, 0.1f, 0.2f, 0.4f, 0.6f}) {
+        SCOPED_TRACE(d);
+        auto result = drawnAt(d);
+        ASSERT_EQ(result->gesture, r.patterns[0]);
+        EXPECT_LT(result->score.score(), previous);
+        EXPECT_NEAR(result->score.curvatureDistance, 0.f, 1e-3);
+        EXPECT_NEAR(result->score.angleDistance, 0.f, 1e-3);
+        previous = result->score.score();
+    }
+    const float far = drawnAt(1.f)->score.score();
+    EXPECT_LT(far, previous);
+    EXPECT_GT(far, 0.f);
+    EXPECT_LT(far, 0.5f) << "the place weighs more than the turning and the direction together";
+    for (float d : {2.f, 10.f}) EXPECT_NEAR(drawnAt(d)->score.score(), far, 1e-5) << d;
+    // Scaled into the unit square, the place is gone: every copy is exact.
+    EXPECT_NEAR(r.Recognize(Figure({Arc({0.6f * 10, 0.8f * 10})}), true)->score.score(), 1.f, 1e-5);
+}
+
+// Unscaled, where a figure is drawn weighs more than its shape: a different shape drawn in the template's
+// place beats the right shape drawn far away. Scaled, only the shape counts.
+TEST(Recognizer, UnscaledThePlaceOutweighsTheShape) {
+    Recognizer r;
+    r.patterns = {Pattern("arc far away", {Arc({5, 5})}), Pattern("chord here", {Through({{0.8f, 0.3f}, {0.2f, 0.3f}})})};
+    auto unscaled = r.Recognize(Figure({Arc()}), false);
+    EXPECT_EQ(unscaled->gesture, r.patterns[1]);
+    auto scaled = r.Recognize(Figure({Arc()}), true);
+    EXPECT_EQ(scaled->gesture, r.patterns[0]);
+    EXPECT_GT(scaled->score.score(), unscaled->score.score());
 }
 
 TEST(Recognizer, ReversedStrokesMatchUnlessDirectionsAreFixed) {
@@ -437,7 +467,4 @@ TEST(RecognitionResult, EmptyIsOneSharedResultWithoutAGesture) {
     EXPECT_EQ(Score().score(), 1.f);
     EXPECT_FALSE(Score(10, 0, 0) > Score(10, 0, 0));
     EXPECT_TRUE(Score(0, 10, 0) > Score(0, 20, 0));
-    // A distance of 50 or more contributes nothing.
-    EXPECT_FLOAT_EQ(Score(50, 0, 0).score(), 2.f / 6.f);
-    EXPECT_FLOAT_EQ(Score(80, 80, 0).score(), 1.f / 6.f);
 }

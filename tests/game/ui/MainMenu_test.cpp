@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Json.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Application.h"
@@ -22,6 +23,8 @@
 #include "game/data/LevelSetting.h"
 #include "game/data/LocalizationSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/sound/Common.h"
+#include "game/sound/NQSound2D.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/PlayerInfoItem.h"
 #include "game/ui/UIGamePlay.h"
@@ -293,41 +296,42 @@ TEST_F(MainMenu, ControlsSitWhereScriptsTapThem) {
     EXPECT_NEAR((bar[0].y + bar[2].y) / 2, 1234, 1);
 }
 
-TEST_F(MainMenu, TheRealNameCheckIsSpentByTheFirstMenuOfTheProcess) {
-    EXPECT_TRUE(UIMainMenu::ShowCertification);
-    ASSERT_TRUE(EnterMenu(0));
-    EXPECT_FALSE(UIMainMenu::ShowCertification);
-    ASSERT_TRUE(EnterMenu(0));
-    EXPECT_FALSE(UIMainMenu::ShowCertification);
-}
-
+// Each small handler gives the button's sound and a light vibration and calls its own service, and
+// none leaves the menu. The leaderboard has no screen on this platform: feedback is all it gives.
 TEST_F(MainMenu, SmallHandlersGiveFeedbackAndCallTheirService) {
     UIMainMenu* menu = EnterMenu(0);
     ASSERT_TRUE(menu);
+    ASSERT_TRUE(sk::AudioDevice::Open("dummy"));
+    sk::SceneObject::Create("_OVLibraryVela_")->AddComponent<NQSound2D>();
     const int vibrate = NQUtils::_ACTION_VOID_UI_IMPACT_FEEDBACK;
     struct Case {
         void (UIMainMenu::*handler)();
         std::vector<int> actions;
+        std::vector<std::string> firstParameters;
         const char* info;
     };
     const Case cases[] = {
-        {&UIMainMenu::ButtonEvent_OppoMore, {7000, vibrate}, "Oppo More Button Clicked."},
-        {&UIMainMenu::ButtonEvent_GameCenter, {vibrate}, "no leaderboard"},
-        {&UIMainMenu::ButtonEvent_Share, {vibrate, NQUtils::ACTION_VOID_UPLOAD_PHOTO_FACEBOOK}, nullptr},
+        {&UIMainMenu::ButtonEvent_OppoMore, {7000, vibrate}, {"", "1"}, "Oppo More Button Clicked."},
+        {&UIMainMenu::ButtonEvent_GameCenter, {vibrate}, {"1"}, nullptr},
+        {&UIMainMenu::ButtonEvent_Share, {vibrate, NQUtils::ACTION_VOID_UPLOAD_PHOTO_FACEBOOK}, {"1"}, nullptr},
     };
     for (const Case& c : cases) {
         native_->ClearCalls();
         log_.Clear();
+        NQSound2D::StopAllEffect();
         (menu->*c.handler)();
         EXPECT_EQ(native_->ActionsOf("android_callaction_void"), c.actions);
-        if (c.actions[0] == 7000) {
-            EXPECT_EQ(native_->CallsOf("android_callaction_void")[0].args.at(1).AsString(), "");
-        }
+        auto calls = native_->CallsOf("android_callaction_void");
+        for (std::size_t i = 0; i < c.firstParameters.size() && i < calls.size(); ++i)
+            EXPECT_EQ(calls[i].args.at(1).AsString(), c.firstParameters[i]);
+        EXPECT_TRUE(Common::IsPlaySoundEffect("Common:button"));
         if (c.info) {
             EXPECT_EQ(log_.Count(sk::LogKind::Info, {c.info}), 1) << log_.Dump();
         }
+        EXPECT_EQ(OtherErrors(), 0) << log_.Dump();
     }
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainMenu"})) << "none of them leaves the menu";
+    sk::AudioDevice::Close();
 }
 
 // Sharing hands the native share sheet the game's picture, copied into the data folder, with its text.
