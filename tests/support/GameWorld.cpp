@@ -13,6 +13,7 @@
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
 #include "game/services/AdsManager.h"
+#include "game/services/SensitiveWord.h"
 #include "game/sound/Common.h"
 #include "game/sound/NQSound2D.h"
 #include "game/sound/Voice.h"
@@ -42,6 +43,7 @@ void ResetGameStatics() {
     GameManager::ResetForTests();
     LevelSetting::ResetForTests();
     LocalizationSetting::ResetForTests();
+    SensitiveWord::ResetForTests();
     GameData::OnCoinUpdate.Clear();
     GameData::OnDiamondUpdate.Clear();
     NQApplication::onApplicationDidEnterBackground.Clear();
