@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 namespace sk::test {
 
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(SK_GAME_EXE) + " " + args + " 2>&1";
+RunResult RunGame(const std::string& args, const std::string& env, int timeLimitSeconds) {
+    const std::string limit = timeLimitSeconds > 0 ? "timeout -k 5 " + std::to_string(timeLimitSeconds) + " " : "";
+    const std::string cmd = env + " " + limit + SK_GAME_EXE + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

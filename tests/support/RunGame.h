@@ -8,6 +8,8 @@ struct RunResult {
     int code = -1;
     std::string out;
 };
-RunResult RunGame(const std::string& args);
+// `env` goes before the command ("DISPLAY=:5", "env -u DISPLAY"). With `timeLimitSeconds`, a run
+// that hangs is ended then (exit code 124), so it fails the test instead of stalling the suite.
+RunResult RunGame(const std::string& args, const std::string& env = "", int timeLimitSeconds = 0);
 
 }  // namespace sk::test

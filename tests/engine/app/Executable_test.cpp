@@ -1,13 +1,6 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,30 +9,15 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
-
-extern char** environ;
+#include "support/XvfbServer.h"
 
 namespace sk {
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
-
-// `env` is put before the command ("DISPLAY=:5", "env -u DISPLAY").
-RunResult RunGame(const std::string& args, const std::string& env = "") {
-    const std::string cmd = env + " " + SK_GAME_EXE + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using test::RunGame;
+using test::RunResult;
 
 int CountLines(const std::string& text, const std::string& containing) {
     int n = 0;
@@ -168,64 +146,10 @@ TEST_F(ExecutableTest, ADataFolderThatCannotTakeSavesIsRefusedBeforeTheFirstFram
         EXPECT_EQ(entry.path().filename().string().find(".storyknots-write-test"), std::string::npos) << entry.path();
 }
 
-std::string FindOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string all = path ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= all.size();) {
-        std::size_t end = all.find(':', start);
-        if (end == std::string::npos) end = all.size();
-        std::string candidate = all.substr(start, end - start) + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-// An X server of our own on a display number it picks itself (-displayfd), ended with the test.
-class Xvfb {
-public:
-    explicit Xvfb(const std::string& program) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        // In this order: the read end may itself be fd 3.
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        if (fds[1] != 3) posix_spawn_file_actions_addclose(&actions, fds[1]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const char* argv[] = {program.c_str(), "-displayfd", "3", "-screen", "0", "1280x1440x24", "-nolisten", "tcp",
-                              nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        std::string number;
-        while (pid_ && poll(&p, 1, 15000) > 0) {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 TEST_F(ExecutableTest, WindowUnderXvfbDrawsTheSceneAndExitsCleanly) {
-    const std::string program = FindOnPath("Xvfb");
+    const std::string program = test::XvfbServer::Find();
     if (program.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs the xvfb package)";
-    Xvfb server(program);
+    test::XvfbServer server(program);
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not report its display";
     const auto shots = out_ / "window";
     RunResult r = RunGame("--frames 30 --screenshot-every 30 --out " + shots.string() + " " + Common(),

@@ -8,29 +8,14 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace sk::test {
 namespace {
 
-struct GuardedRun {
-    int code = -1;
-    std::string out;
-};
-
-// The game run with `args`; a run that hangs is ended after a minute (exit code 124), so that a
-// script that blocks the game fails here instead of stalling the suite.
-GuardedRun RunGuarded(const std::string& args) {
-    const std::string cmd = std::string("timeout -k 5 60 ") + SK_GAME_EXE + " " + args + " 2>&1";
-    GuardedRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+// A run that hangs is ended after a minute, so a script that blocks the game fails here.
+RunResult RunGuarded(const std::string& args) { return RunGame(args, "", 60); }
 
 std::string Drags(int count, int steps) {
     std::string events;
@@ -63,7 +48,7 @@ TEST(InputScriptLimits, ScriptsPastTheLimitsOrNotRegularFilesAreRefusedAtOnce) {
         {(dir / "folder.json").string(), "is not a regular file (a folder)"},
     };
     for (const auto& [file, says] : cases) {
-        GuardedRun r = RunGuarded("--headless --frames 3 --data-dir " + (dir / "data").string() + " --input " + file);
+        RunResult r = RunGuarded("--headless --frames 3 --data-dir " + (dir / "data").string() + " --input " + file);
         EXPECT_EQ(r.code, 2) << file << "\n" << r.out;
         EXPECT_NE(r.out.find("storyknots: input script " + file + ": " + says), std::string::npos) << file << "\n" << r.out;
         EXPECT_EQ(r.out.find("ran "), std::string::npos) << file << "\n" << r.out;
