@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "support/SdlEvents.h"
 
 namespace sk {
 namespace {
@@ -24,37 +25,10 @@ protected:
         Engine::NotifyFocus(true);
     }
     static bool Send(SDL_Event e) { return SdlEventPump::Handle(e, kGeometry); }
-    static SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
-    static SDL_Event Motion(int x, int y, Uint32 state) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.state = state;
-        return e;
-    }
-    static SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = key;
-        e.key.repeat = repeat ? 1 : 0;
-        return e;
-    }
-    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        return e;
-    }
+    static SDL_Event Button(Uint32 type, Uint8 button, int x, int y) { return test::sdl::MouseButton(type, x, y, button); }
+    static SDL_Event Motion(int x, int y, Uint32 state) { return test::sdl::MouseMotion(x, y, state); }
+    static SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) { return test::sdl::Key(type, key, repeat); }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) { return test::sdl::Finger(type, id, x, y); }
     static SDL_Event Window(Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;

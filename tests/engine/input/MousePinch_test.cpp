@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/MousePinch.h"
 #include "engine/input/SdlInput.h"
+#include "support/SdlEvents.h"
 
 namespace sk::test {
 namespace {
@@ -30,38 +31,10 @@ protected:
         SdlInput::Reset();
     }
     static void Send(SDL_Event e) { EXPECT_TRUE(SdlInput::HandleEvent(e)); }
-    static void Button(Uint32 type, int x, int y, Uint8 button) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        Send(e);
-    }
-    static void Motion(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        Send(e);
-    }
-    static void Wheel(int steps, int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = steps;
-        e.wheel.mouseX = x;
-        e.wheel.mouseY = y;
-        Send(e);
-    }
-    static void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        Send(e);
-    }
+    static void Button(Uint32 type, int x, int y, Uint8 button) { Send(sdl::MouseButton(type, x, y, button)); }
+    static void Motion(int x, int y) { Send(sdl::MouseMotion(x, y)); }
+    static void Wheel(int steps, int x, int y) { Send(sdl::Wheel(steps, x, y)); }
+    static void Finger(Uint32 type, SDL_FingerID id, float x, float y) { Send(sdl::Finger(type, id, x, y)); }
     // One frame: the pump's step after the events, then the frame takes them.
     static std::vector<Touch> Frame() {
         SdlInput::Step();

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "support/SdlEvents.h"
 
 namespace sk::test {
 namespace {
@@ -24,34 +25,10 @@ protected:
         SdlInput::Reset();
     }
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = button;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        return e;
+        return type == SDL_MOUSEMOTION ? sdl::MouseMotion(x, y) : sdl::MouseButton(type, x, y, button);
     }
-    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        return e;
-    }
-    static SDL_Event Key(Uint32 type, SDL_Keycode k, int repeat = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = k;
-        e.key.repeat = static_cast<Uint8>(repeat);
-        return e;
-    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) { return sdl::Finger(type, id, x, y); }
+    static SDL_Event Key(Uint32 type, SDL_Keycode k, int repeat = 0) { return sdl::Key(type, k, repeat != 0); }
 };
 
 TEST_F(SdlInputTest, TheLeftButtonIsFingerZeroWithYUp) {
