@@ -3,7 +3,6 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
-find_package(CURL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 pkg_check_modules(SK_PC REQUIRED IMPORTED_TARGET
@@ -11,5 +10,5 @@ pkg_check_modules(SK_PC REQUIRED IMPORTED_TARGET
 
 add_library(sk_deps INTERFACE)
 target_link_libraries(sk_deps INTERFACE
-  SQLite::SQLite3 OpenSSL::Crypto CURL::libcurl nlohmann_json::nlohmann_json fmt::fmt
+  SQLite::SQLite3 OpenSSL::Crypto nlohmann_json::nlohmann_json fmt::fmt
   PkgConfig::SK_PC Threads::Threads ${CMAKE_DL_LIBS})

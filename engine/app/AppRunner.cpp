@@ -29,7 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayback.h"
-#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/native/NativeMessageDelivery.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/native/FakeNativeClass.h"
+#include "support/FakeNativeClass.h"
 #include "support/TestWorld.h"
 
 namespace sk::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/native/FakeNativeClass.h"
+#include "support/FakeNativeClass.h"
 #include "engine/native/NativeError.h"
 #include "engine/native/NativePlatform.h"
 

@@ -3,7 +3,7 @@
 #include "engine/native/DesktopAccountService.h"
 #include "engine/native/DesktopCrossPromo.h"
 #include "engine/native/DesktopNativeLibrary.h"
-#include "engine/native/FakeNativeClass.h"
+#include "support/FakeNativeClass.h"
 #include "engine/native/NativeError.h"
 #include "engine/native/NativePlatform.h"
 

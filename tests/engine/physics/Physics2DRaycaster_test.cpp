@@ -5,7 +5,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/Screen.h"
-#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 
 namespace sk {

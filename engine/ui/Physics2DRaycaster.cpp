@@ -1,4 +1,4 @@
-#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/ui/Physics2DRaycaster.h"
 
 #include <algorithm>
 

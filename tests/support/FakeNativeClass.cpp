@@ -1,4 +1,4 @@
-#include "engine/native/FakeNativeClass.h"
+#include "support/FakeNativeClass.h"
 
 #include <map>
 
