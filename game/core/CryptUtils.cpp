@@ -1,10 +1,8 @@
 #include "game/core/CryptUtils.h"
 
-#include <fcntl.h>
 #include <lzma.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -13,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -51,62 +50,6 @@ CryptUtils::Bytes ReadAll(const fs::path& path) {
     while (std::size_t n = ReadSome(f.get(), chunk.data(), chunk.size(), path)) bytes.insert(bytes.end(), chunk.data(), chunk.data() + n);
     return bytes;
 }
-
-// An output written beside its target and renamed over it once complete; dropped unless committed.
-class TempOutput {
-public:
-    explicit TempOutput(fs::path target) : target_(std::move(target)) {
-        fs::path dir = target_.parent_path();
-        if (dir.empty()) dir = ".";
-        std::string pattern = (dir / ("." + target_.filename().string() + ".tmp-XXXXXX")).string();
-        int fd = ::mkstemp(pattern.data());
-        if (fd < 0) throw std::runtime_error("cannot create a file beside " + target_.string() + ": " + ErrnoText(errno));
-        path_ = pattern;
-        struct stat st {};
-        ::fchmod(fd, ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-        file_.reset(::fdopen(fd, "wb"));
-        if (!file_) {
-            int err = errno;
-            ::close(fd);
-            Discard();
-            throw std::runtime_error("cannot write " + target_.string() + ": " + ErrnoText(err));
-        }
-    }
-    TempOutput(const TempOutput&) = delete;
-    TempOutput& operator=(const TempOutput&) = delete;
-    ~TempOutput() {
-        if (!committed_) {
-            file_.reset();
-            Discard();
-        }
-    }
-
-    void Write(const void* data, std::size_t size) {
-        if (size && std::fwrite(data, 1, size, file_.get()) != size)
-            throw std::runtime_error("cannot write " + target_.string() + ": " + ErrnoText(errno));
-    }
-
-    void Commit() {
-        if (std::fflush(file_.get()) != 0 || ::fsync(::fileno(file_.get())) != 0)
-            throw std::runtime_error("cannot write " + target_.string() + ": " + ErrnoText(errno));
-        if (std::fclose(file_.release()) != 0)
-            throw std::runtime_error("cannot write " + target_.string() + ": " + ErrnoText(errno));
-        std::error_code ec;
-        fs::rename(path_, target_, ec);
-        if (ec) throw std::runtime_error("cannot replace " + target_.string() + ": " + ec.message());
-        committed_ = true;
-    }
-
-private:
-    void Discard() {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
-    fs::path target_;
-    fs::path path_;
-    FilePtr file_;
-    bool committed_ = false;
-};
 
 // ---- Hex, text, CRC ----
 
@@ -372,7 +315,7 @@ void CryptUtils::CompressFileLZMA(const fs::path& inFile, const fs::path& outFil
         throw std::runtime_error("cannot compress " + inFile.string() + ": not a regular file");
     const auto size = static_cast<std::uint64_t>(st.st_size);
 
-    TempOutput output(outFile);
+    sk::AtomicFile output(outFile);
     std::uint8_t header[kHeaderSize];
     header[0] = kPropertiesByte;
     WriteLE(header + 1, kDictionarySize, 4);
@@ -458,7 +401,7 @@ void CryptUtils::DecompressFileLZMA(const fs::path& inFile, const fs::path& outF
     LzmaStream strm;
     if (lzma_ret r = lzma_raw_decoder(&strm.s, filters); r != LZMA_OK) throw std::runtime_error(what + LzmaError(r));
 
-    TempOutput output(outFile);
+    sk::AtomicFile output(outFile);
     std::vector<std::uint8_t> in(kChunk), out(kChunk);
     std::uint64_t written = 0;
     bool eof = false;

@@ -1,58 +1,15 @@
 #include "game/levels/GestureTemplateFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Writes text to a temporary file beside path, flushes it to disk and renames it over path.
-bool WriteAtomically(const fs::path& path, const std::string& text, std::string& error) {
-    fs::path dir = path.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string tmp = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    ::fchmod(fd, 0644);
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    std::error_code ec;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        if (ec) {
-            ok = false;
-            error = ec.message();
-        }
-    }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
-}
-
-}  // namespace
 
 fs::path GestureTemplateFile::DefaultPath() { return sk::Application::temporaryCachePath() / "GestureData"; }
 
@@ -102,7 +59,7 @@ bool GestureTemplateFile::Save() {
     std::string text = data_.ToJsonText();
     sk::Log::Info(text);
     std::string error;
-    if (!WriteAtomically(path_, text, error)) {
+    if (!sk::AtomicFile::WriteAll(path_, text, error)) {
         sk::Log::Error("Gesture templates: cannot write " + path_.string() + ": " + error);
         return false;
     }
