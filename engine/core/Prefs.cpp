@@ -66,7 +66,17 @@ bool Prefs::Save() {
     return store().Save();
 }
 
+Prefs::Batch::Batch() { store().BeginBatch(); }
+
+Prefs::Batch::~Batch() {
+    // A store reopened inside the batch has already saved what was pending and holds no batch.
+    if (auto& s = State().store) s->EndBatch();
+}
+
 void Prefs::Close() {
+    // Closing is an orderly end: a batch still open cannot hold its changes back.
+    if (auto& s = State().store)
+        while (s->inBatch()) s->EndBatch();
     SavePending();
     State().store.reset();
 }
