@@ -1,5 +1,6 @@
-// Figures for the preference store: the write-through save the game does after every setter, and
-// the reads it does freely. Run: build/release/bench/KeyValueStore_bench
+// Figures for the preference store: the write-through save the game does after every setter (its
+// median and its p99.9 with checkpoints, beside the goal), and the reads it does freely.
+// Run: build/release/bench/KeyValueStore_bench
 // The store lives under $TMPDIR (or /tmp); point TMPDIR at the disk you want to measure.
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,12 @@ void Fill(sk::KeyValueStore& store) {
     store.Save();
 }
 
-// Per-save times as counters: the median is the figure; the mean also carries the checkpoints.
+// A save must fit in a frame beside everything else: its p99.9, the automatic checkpoints of the
+// log included (they run inside the save that crosses the threshold), stays under this.
+constexpr double kGoalP999Micros = 2000.0;
+
+// Per-save times as counters: the median is the usual cost; p99.9 and the maximum carry the
+// checkpoints, printed beside their goal.
 void Report(benchmark::State& state, std::vector<double>& micros) {
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
@@ -57,6 +63,8 @@ void Report(benchmark::State& state, std::vector<double>& micros) {
     state.counters["median_us"] = at(0.5);
     state.counters["p90_us"] = at(0.9);
     state.counters["p99_us"] = at(0.99);
+    state.counters["p99.9_us"] = at(0.999);
+    state.counters["goal_p99.9_us"] = kGoalP999Micros;
     state.counters["max_us"] = micros.back();
 }
 
@@ -89,6 +97,16 @@ void BM_SaveLevelRecord(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SaveLevelRecord)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The save latency a player feels: a fixed run of write-through saves long enough to cross the
+// log's automatic checkpoint many times, as a session of play does.
+void BM_SaveLatencyWithCheckpoints(benchmark::State& state) {
+    WriteThrough(state, [](sk::KeyValueStore& s, int i) {
+        s.SetInt("Coin", i);
+        if (i % 4 == 0) s.SetInt("LevelIndex", i / 4);
+    });
+}
+BENCHMARK(BM_SaveLatencyWithCheckpoints)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_GetInt(benchmark::State& state) {
     BenchDir dir;

@@ -29,6 +29,7 @@
 #include "game/levels/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/PlayerInfoItem.h"
+#include "game/ui/SessionAutoplay.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIGameStop.h"
 #include "game/ui/UIManager.h"
@@ -390,6 +391,34 @@ TEST_F(GamePlay, AWonLevelAndItsCoinsAreSavedTogether) {
     EXPECT_EQ(GameData::GetCoin(), 30 + money);
     Prefs::Reopen();  // off the fault layer before it goes
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+// The autoplay's game-over line tells what a restart would find: coins that a full disk kept from
+// the file are not "saved", though the game plays on with them.
+TEST_F(GamePlay, TheAutoplaySaysWhatTheStoreHoldsNotWhatMemoryHolds) {
+    SqliteFaults faults;
+    Prefs::Reopen();
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 1);
+    Prefs::SetInt(GameData::KEY_LEVEL_LAST_PLAY, 1);
+    Prefs::SetInt(GameData::KEY_COIN, 30);
+    ASSERT_TRUE(Prefs::Save());
+    LevelDataManager::Instance()->m_Data = std::make_unique<PlayerLevelData>();
+    const int money = Level(1)->Money;
+    ASSERT_TRUE(Load(1));
+    faults.SetDiskFull(true);
+    std::vector<std::string> lines;
+    SessionAutoplay autoplay([&](const std::string& line) { lines.push_back(line); });
+    const auto result = autoplay.PlayLevel(Level(1), "win");
+    faults.SetDiskFull(false);
+    EXPECT_TRUE(result.decided && result.won) << result.error;
+    EXPECT_EQ(GameData::GetCoin(), 30 + money);
+    std::string over;
+    for (const auto& line : lines)
+        if (line.rfind("game over: won", 0) == 0) over = line;
+    EXPECT_NE(over.find("(saved 30)"), std::string::npos) << over;
+    EXPECT_GE(log_.Count(LogKind::Error, {"cannot save", "no space left on the disk"}), 1) << log_.Dump();
+    Prefs::Reopen();  // off the fault layer before it goes
+    EXPECT_EQ(GameData::GetCoin(), 30 + money) << "written once the disk had room";
 }
 
 // Progress recorded when a level is won, over a list of 50 one-stage levels.
