@@ -57,10 +57,6 @@ constexpr const char* kReadOnlyFolder = "the data folder is read-only";
 constexpr const char* kReadOnlyFile = "the file is read-only";
 constexpr const char* kDiskFull = "no space left on the disk";
 constexpr const char* kIsFolder = "it is a folder";
-// At most this many pages wait in the log before a save copies them into the file. SQLite's 1000
-// made every thousandth save sync about 4 MB at once (7-9 ms); 100 pages cost the same per save on
-// average and keep each such save short.
-constexpr int kCheckpointPages = 100;
 
 bool IsNoPermission(int code, int systemErrno) {
     int primary = code & 0xff;
@@ -174,7 +170,7 @@ std::string LogDamage(const std::filesystem::path& wal, const std::filesystem::p
         if (Big32(f + 4) != 0) committed = frame + 1;
     }
     if (committed < index->committedFrames)
-        return fmt::format("it holds {} of the {} pages of saves it was given", committed, index->committedFrames);
+        return fmt::format("it holds {} of the {} pages of saves its index lists", committed, index->committedFrames);
     return "";
 }
 
@@ -281,6 +277,31 @@ bool KeyValueStore::Save() {
         if (!reopenError.empty()) error = reopenError;
     }
     return fail(CauseOf(lastCode_, lastErrno_));
+}
+
+int KeyValueStore::OnLogWritten(void* self, sqlite3* db, const char* name, int pages) {
+    static_cast<KeyValueStore*>(self)->logPages_ = pages;
+    // After the commit, with the write lock released, as SQLite's automatic checkpoint runs.
+    if (pages >= kLongestLog) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::CheckpointIfDue() {
+    if (!db_ || readOnly_ || batchDepth_ > 0 || logPages_ < kCheckpointPages) return false;
+    int logged = 0, copied = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    if (rc != SQLITE_OK || copied < logged) return rc == SQLITE_OK;  // another reader holds the rest
+    StartLog();
+    return true;
+}
+
+// The first commit into an empty or fully copied log starts it over and syncs its new header: a
+// commit that changes nothing but rewrites the file's own header takes that sync, so a save never does.
+void KeyValueStore::StartLog() {
+    std::string error, version;
+    if (Exec(db_, "PRAGMA user_version", error, &version) != SQLITE_OK) return;
+    const std::string rewrite = "PRAGMA user_version=" + (version.empty() ? std::string("0") : version);
+    Exec(db_, rewrite.c_str(), error);
 }
 
 bool KeyValueStore::EndBatch() {
@@ -468,8 +489,11 @@ KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name,
         std::string mode;
         if ((rc = Exec(db_, "PRAGMA journal_mode=WAL", error, &mode)) != SQLITE_OK) return fail(rc, error);
         if ((rc = Exec(db_, "PRAGMA synchronous=NORMAL", error)) != SQLITE_OK) return fail(rc, error);
-        const std::string checkpoint = fmt::format("PRAGMA wal_autocheckpoint={}", kCheckpointPages);
-        if ((rc = Exec(db_, checkpoint.c_str(), error)) != SQLITE_OK) return fail(rc, error);
+        // SQLite's own checkpoint runs inside the save that passes 1000 pages: it syncs the log and
+        // the file (about 4 MB at once, 7-9 ms), and the next save syncs the restarted log's header.
+        // CheckpointIfDue does all of it where a frame has time; this hook only counts the pages
+        // and keeps SQLite's bound for a store no one checkpoints.
+        sqlite3_wal_hook(db_, &KeyValueStore::OnLogWritten, this);
         rc = Exec(db_,
                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)"
                   " WITHOUT ROWID",
@@ -498,6 +522,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name,
         for (auto& s : statements)
             if ((rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) != SQLITE_OK)
                 return fail(rc, sqlite3_errmsg(db_));
+        if (logPages_ == 0) StartLog();
     }
     return OpenResult::Opened;
 }
@@ -655,6 +680,7 @@ void KeyValueStore::CloseDb() {
     db_ = nullptr;
     readOnly_ = false;
     readOnlyCause_.clear();
+    logPages_ = 0;
 }
 
 }  // namespace sk

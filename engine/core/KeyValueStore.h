@@ -68,6 +68,14 @@ public:
     bool EndBatch();
     bool inBatch() const { return batchDepth_ > 0; }
 
+    // Work for a moment where a frame has time (the end of a frame): once the write-ahead log holds
+    // kCheckpointPages pages, copies it into the file and starts it over, so that no save pays for
+    // the syncs this takes. A log that no one shortens this way is still copied by the save that
+    // takes it past kLongestLog pages. Answers whether it did the work.
+    bool CheckpointIfDue();
+    static constexpr int kCheckpointPages = 100;
+    static constexpr int kLongestLog = 1000;
+
     // What the file holds under `key` right now, read through a connection of its own (not what
     // memory holds); nullopt when the file cannot be read.
     std::optional<int> ReadSavedInt(std::string_view key, int defaultValue = 0) const;
@@ -97,6 +105,8 @@ private:
     std::optional<std::filesystem::path> FreeAsideName(const std::string& reason);
     bool Commit(std::string& error, int& code);
     void CloseDb();
+    static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
+    void StartLog();
     // The cause of the last failure in the player's words; empty when there is none to give.
     std::string CauseOf(int code, int systemErrno) const;
     // Logs the failure; the first of its kind also reaches stderr while the log's output is off.
@@ -120,6 +130,7 @@ private:
     KeySet pending_;            // keys changed or deleted since the last successful Save
     bool clearPending_ = false; // DeleteAll since the last successful Save
     std::optional<std::filesystem::path> setAside_;
+    int logPages_ = 0;  // pages in the write-ahead log after the last commit
     int batchDepth_ = 0;
     bool saveInBatch_ = false;
     std::unordered_set<std::string> reported_;

@@ -20,6 +20,8 @@ public:
 
     // Runs right after the last page of each commit is written to a log.
     std::function<void()> afterCommit;
+    // Syncs asked of the disk so far, of any file.
+    int syncs = 0;
 
 private:
     bool diskFull_ = false;

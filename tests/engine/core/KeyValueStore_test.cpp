@@ -805,5 +805,38 @@ TEST(KeyValueStore, ZeroByteStoreIsToldOnceAndStartsNew) {
     EXPECT_EQ(log.Count(LogKind::Error), 1) << log.Dump();
 }
 
+// The log's checkpoint syncs the disk three times; saves made between frames never wait for it,
+// and the log stays short. A store whose owner never checkpoints still bounds its log.
+TEST(KeyValueStore, CheckpointsWaitForTheEndOfAFrameNotForASave) {
+    for (bool frames : {true, false}) {
+        SCOPED_TRACE(frames ? "a checkpoint at the end of each frame" : "no frames");
+        TempDir dir;
+        const fs::path file = dir / "prefs.sqlite";
+        SqliteFaults faults;
+        KeyValueStore s(file);
+        int syncsInSaves = 0, checkpoints = 0;
+        std::uintmax_t longestLog = 0;
+        for (int i = 1; i <= 2500; ++i) {
+            s.SetInt("Coin", i);
+            const int before = faults.syncs;
+            ASSERT_TRUE(s.Save());
+            syncsInSaves += faults.syncs - before;
+            longestLog = std::max(longestLog, fs::file_size(file.string() + "-wal"));
+            if (frames) checkpoints += s.CheckpointIfDue();
+        }
+        const std::uintmax_t page = 24 + 4096;
+        if (frames) {
+            EXPECT_EQ(syncsInSaves, 0);
+            EXPECT_GE(checkpoints, 2500 / KeyValueStore::kCheckpointPages - 1);
+            EXPECT_LE(longestLog, 32 + page * (KeyValueStore::kCheckpointPages + 2));
+        } else {
+            EXPECT_GT(syncsInSaves, 0);
+            EXPECT_LE(longestLog, 32 + page * (KeyValueStore::kLongestLog + 2));
+        }
+        EXPECT_EQ(s.ReadSavedInt("Coin"), 2500);
+        EXPECT_EQ(RawDb(file).Scalar("PRAGMA integrity_check"), "ok");
+    }
+}
+
 }  // namespace
 }  // namespace sk
