@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -134,8 +135,24 @@ std::optional<LogIndex> ReadLogIndex(const std::filesystem::path& shm) {
 // Why the write-ahead log beside a store cannot be replayed in full; empty when it can. A log cut
 // short after its last commit is what a killed process leaves and is sound; what the index says
 // was committed and is not copied into the file yet must be there.
+// True while another process has the store open: SQLite keeps a read lock on this byte of the
+// index for as long as a connection lives, and the log is then theirs to look after.
+bool InUseElsewhere(const std::filesystem::path& shm) {
+    const int fd = ::open(shm.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 128;
+    probe.l_len = 1;
+    const bool locked = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
 std::string LogDamage(const std::filesystem::path& wal, const std::filesystem::path& shm) {
     std::error_code ec;
+    if (InUseElsewhere(shm)) return "";
     const bool hasLog = std::filesystem::is_regular_file(wal, ec);
     const std::optional<LogIndex> index =
         std::filesystem::is_regular_file(shm, ec) ? ReadLogIndex(shm) : std::nullopt;
