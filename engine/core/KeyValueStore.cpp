@@ -3,10 +3,21 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -43,6 +54,143 @@ int Exec(sqlite3* db, const char* sql, std::string& error, std::string* firstRow
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+constexpr const char* kReadOnlyFolder = "the data folder is read-only";
+constexpr const char* kReadOnlyFile = "the file is read-only";
+constexpr const char* kDiskFull = "no space left on the disk";
+constexpr const char* kIsFolder = "it is a folder";
+
+bool IsNoPermission(int code, int systemErrno) {
+    int primary = code & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH) return true;
+    return (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) &&
+           (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS);
+}
+
+// A file name as an SQLite URI, for opening with query parameters.
+std::string UriOf(const std::filesystem::path& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?" + query;
+}
+
+std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t Big32(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+std::uint32_t Little32(const unsigned char* p) {
+    return std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | std::uint32_t(p[0]);
+}
+
+// SQLite's log checksum: pairs of 32-bit words, read in the byte order the log names.
+void LogChecksum(bool bigEndian, const unsigned char* p, std::size_t n, std::uint32_t sum[2]) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        std::uint32_t a = bigEndian ? Big32(p + i) : Little32(p + i);
+        std::uint32_t b = bigEndian ? Big32(p + i + 4) : Little32(p + i + 4);
+        sum[0] += a + sum[1];
+        sum[1] += b + sum[0];
+    }
+}
+
+// What the wal-index (the "-shm" file) left by the last writer says about the log; only an index
+// whose two header copies agree and check is believed.
+struct LogIndex {
+    std::uint32_t committedFrames = 0;  // frames of committed saves in the log
+    std::uint32_t copiedFrames = 0;     // of those, already copied into the main file
+    unsigned char salt[8] = {};
+};
+
+std::optional<LogIndex> ReadLogIndex(const std::filesystem::path& shm) {
+    auto bytes = ReadAll(shm);
+    if (!bytes || bytes->size() < 136) return std::nullopt;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes->data());
+    if (std::memcmp(p, p + 48, 48) != 0) return std::nullopt;  // a writer was interrupted: SQLite recovers
+    std::uint32_t version, mxFrame, nBackfill, stored[2];
+    std::memcpy(&version, p, 4);
+    std::memcpy(&mxFrame, p + 16, 4);
+    std::memcpy(&stored, p + 40, 8);
+    std::memcpy(&nBackfill, p + 96, 4);
+    if (version != 3007000 || p[12] == 0) return std::nullopt;
+    // The index is in the machine's own byte order.
+    std::uint32_t sum[2] = {0, 0};
+    const bool bigEndianMachine = std::endian::native == std::endian::big;
+    LogChecksum(bigEndianMachine, p, 40, sum);
+    if (sum[0] != stored[0] || sum[1] != stored[1]) return std::nullopt;
+    LogIndex index;
+    index.committedFrames = mxFrame;
+    index.copiedFrames = nBackfill;
+    std::memcpy(index.salt, p + 32, 8);
+    return index;
+}
+
+// Why the write-ahead log beside a store cannot be replayed in full; empty when it can. A log cut
+// short after its last commit is what a killed process leaves and is sound; what the index says
+// was committed and is not copied into the file yet must be there.
+// True while another process has the store open: SQLite keeps a read lock on this byte of the
+// index for as long as a connection lives, and the log is then theirs to look after.
+bool InUseElsewhere(const std::filesystem::path& shm) {
+    const int fd = ::open(shm.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 128;
+    probe.l_len = 1;
+    const bool locked = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+std::string LogDamage(const std::filesystem::path& wal, const std::filesystem::path& shm) {
+    std::error_code ec;
+    if (InUseElsewhere(shm)) return "";
+    const bool hasLog = std::filesystem::is_regular_file(wal, ec);
+    const std::optional<LogIndex> index =
+        std::filesystem::is_regular_file(shm, ec) ? ReadLogIndex(shm) : std::nullopt;
+    const bool needed = index && index->committedFrames > index->copiedFrames;
+    if (!hasLog) return needed ? "the log is missing" : "";
+    auto bytes = ReadAll(wal);
+    if (!bytes) return "";  // unreadable: SQLite reports it when it opens the store
+    if (bytes->empty()) return needed ? "the log is empty" : "";
+    if (bytes->size() < 32) return "the log is cut short inside its header";
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes->data());
+    const std::uint32_t magic = Big32(p);
+    const std::uint32_t pageSize = Big32(p + 8);
+    const bool bigEndian = magic & 1;
+    std::uint32_t sum[2] = {0, 0};
+    LogChecksum(bigEndian, p, 24, sum);
+    if ((magic & ~1u) != 0x377f0682 || Big32(p + 4) != 3007000 || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) || sum[0] != Big32(p + 24) || sum[1] != Big32(p + 28))
+        return "the log's header is not valid";
+    if (!needed) return "";
+    if (std::memcmp(p + 16, index->salt, 8) != 0) return "the log does not belong to its index";
+    // Walk the frames as SQLite's recovery does and count those of complete, checked saves.
+    std::uint32_t committed = 0;
+    const std::size_t frameSize = 24 + std::size_t(pageSize);
+    for (std::uint32_t frame = 0;; ++frame) {
+        const std::size_t at = 32 + std::size_t(frame) * frameSize;
+        if (at + frameSize > bytes->size()) break;
+        const unsigned char* f = p + at;
+        if (Big32(f) == 0 || std::memcmp(f + 8, p + 16, 8) != 0) break;
+        LogChecksum(bigEndian, f, 8, sum);
+        LogChecksum(bigEndian, f + 24, pageSize, sum);
+        if (sum[0] != Big32(f + 16) || sum[1] != Big32(f + 20)) break;
+        if (Big32(f + 4) != 0) committed = frame + 1;
+    }
+    if (committed < index->committedFrames)
+        return fmt::format("it holds {} of the {} pages of saves its index lists", committed, index->committedFrames);
+    return "";
+}
+
 std::string AsideName(const std::filesystem::path& path, int attempt) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -58,7 +206,11 @@ std::string AsideName(const std::filesystem::path& path, int attempt) {
 
 KeyValueStore::KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {
     std::string error;
-    if (!Open(error)) Log::Error(fmt::format("cannot open the preference store {}: {}", path_.string(), error));
+    if (!Open(error)) {
+        const std::string cause = CauseOf(lastCode_, lastErrno_);
+        Report(cause.empty() ? "open: " + error : cause,
+               fmt::format("cannot open the preference store {}: {}", path_.string(), cause.empty() ? error : cause));
+    }
 }
 
 KeyValueStore::~KeyValueStore() { CloseDb(); }
@@ -119,28 +271,90 @@ void KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Save() {
+    if (batchDepth_ > 0) {
+        saveInBatch_ = true;
+        return true;
+    }
     if (!hasUnsavedChanges()) return true;
     std::string error;
-    if (!db_ && !Open(error)) {
-        Log::Error(fmt::format("cannot save the preference store {}: {}; the changes are kept for the next save",
-                               path_.string(), error));
+    auto fail = [&](const std::string& cause) {
+        Report(cause.empty() ? "save: " + error : cause,
+               fmt::format("cannot save the preference store {}: {}; the changes are kept for the next save",
+                           path_.string(), cause.empty() ? error : cause));
         return false;
-    }
-    if (readOnly_) {
-        Log::Error(fmt::format("cannot save the preference store {}: the file is read-only", path_.string()));
-        return false;
-    }
+    };
+    if (!db_ && !Open(error)) return fail(CauseOf(lastCode_, lastErrno_));
+    if (readOnly_) return fail(readOnlyCause_);
     int code = SQLITE_OK;
     if (Commit(error, code)) return true;
     if (IsDamage(code) && SetAside(error)) {
         // Everything is still in memory: it all goes into the new file.
         std::string reopenError;
-        if (TryOpen(reopenError) == OpenResult::Opened && Commit(error, code)) return true;
+        if (TryOpen(reopenError) == OpenResult::Opened && !readOnly_ && Commit(error, code)) return true;
         if (!reopenError.empty()) error = reopenError;
     }
-    Log::Error(fmt::format("cannot save the preference store {}: {}; the changes are kept for the next save",
-                           path_.string(), error));
-    return false;
+    return fail(CauseOf(lastCode_, lastErrno_));
+}
+
+int KeyValueStore::OnLogWritten(void* self, sqlite3* db, const char* name, int pages) {
+    static_cast<KeyValueStore*>(self)->logPages_ = pages;
+    // After the commit, with the write lock released, as SQLite's automatic checkpoint runs.
+    if (pages >= kLongestLog) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::CheckpointIfDue() {
+    if (!db_ || readOnly_ || batchDepth_ > 0 || logPages_ < kCheckpointPages) return false;
+    int logged = 0, copied = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    if (rc != SQLITE_OK || copied < logged) return rc == SQLITE_OK;  // another reader holds the rest
+    StartLog();
+    return true;
+}
+
+// The first commit into an empty or fully copied log starts it over and syncs its new header: a
+// commit that changes nothing but rewrites the file's own header takes that sync, so a save never does.
+void KeyValueStore::StartLog() {
+    std::string error, version;
+    if (Exec(db_, "PRAGMA user_version", error, &version) != SQLITE_OK) return;
+    const std::string rewrite = "PRAGMA user_version=" + (version.empty() ? std::string("0") : version);
+    Exec(db_, rewrite.c_str(), error);
+}
+
+bool KeyValueStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !saveInBatch_) return true;
+    saveInBatch_ = false;
+    return Save();
+}
+
+std::optional<int> KeyValueStore::ReadSavedInt(std::string_view key, int defaultValue) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return std::nullopt;
+    // As the store itself opens a file it cannot write: through the log when it can, else the file alone.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        std::optional<int> result;
+        int rc = sqlite3_open_v2(UriOf(path_, query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE) result = defaultValue;
+            if (rc == SQLITE_ROW) {
+                const char* kind = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                const sqlite3_int64 i = sqlite3_column_int64(stmt, 1);
+                const bool isInt = kind && std::string_view(kind) == kKindInt && sqlite3_column_type(stmt, 1) == SQLITE_INTEGER &&
+                                   i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+                result = isInt ? static_cast<int>(i) : defaultValue;
+            }
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+        if (result) return result;
+    }
+    return std::nullopt;
 }
 
 bool KeyValueStore::Commit(std::string& error, int& code) {
@@ -153,6 +367,8 @@ bool KeyValueStore::Commit(std::string& error, int& code) {
     };
     auto fail = [&](int rc) {
         code = rc;
+        lastCode_ = rc;
+        lastErrno_ = sqlite3_system_errno(db_);
         std::string message = error;
         if (!sqlite3_get_autocommit(db_)) step(rollback_);
         error = std::move(message);
@@ -203,11 +419,55 @@ bool KeyValueStore::Open(std::string& error) {
 }
 
 KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
+    namespace fs = std::filesystem;
     CloseDb();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    std::error_code ec;
+    if (fs::is_directory(path_, ec)) {
+        lastCode_ = SQLITE_CANTOPEN;
+        lastErrno_ = EISDIR;
+        error = kIsFolder;
+        return OpenResult::Failed;
+    }
+    // SQLite would replay a damaged log only up to the damage and then drop it with every save it
+    // held: it is looked at before SQLite touches it.
+    bool logLeftAlone = false;
+    if (std::string damage = LogDamage(path_.string() + "-wal", path_.string() + "-shm"); !damage.empty())
+        logLeftAlone = !SetAsideLog(damage);
+    const bool empty =
+        fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !fs::exists(path_.string() + "-wal", ec);
+
+    OpenResult result = OpenResult::Failed;
+    if (!logLeftAlone) result = OpenConnection(path_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    if (result == OpenResult::Failed && (logLeftAlone || IsNoPermission(lastCode_, lastErrno_)) &&
+        fs::is_regular_file(path_, ec)) {
+        // Writing is impossible: the player still gets what the file holds. Without the right to
+        // create the log's index SQLite reads a logged file only as it is on disk.
+        const std::string cause = logLeftAlone ? CauseOf(SQLITE_READONLY, EACCES) : CauseOf(lastCode_, lastErrno_);
+        std::string readError;
+        if (!logLeftAlone)
+            result = OpenConnection(UriOf(path_, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, readError);
+        if (result == OpenResult::Failed)
+            result = OpenConnection(UriOf(path_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, readError);
+        if (result == OpenResult::Opened) readOnlyCause_ = cause.empty() ? std::string(kReadOnlyFile) : cause;
+        if (result == OpenResult::Damaged) error = readError;
+    }
+    if (result != OpenResult::Opened) return result;
+    if (readOnly_)
+        Report(readOnlyCause_, fmt::format("the preference store {} can be read but not written ({}): progress cannot be saved",
+                                           path_.string(), readOnlyCause_));
+    if (empty)
+        Report("empty", fmt::format("the preference store {} is empty (zero bytes): it starts as a new store",
+                                    path_.string()));
+    return OpenResult::Opened;
+}
+
+KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name, int flags, std::string& error) {
+    CloseDb();
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int code, std::string message) {
         error = std::move(message);
+        lastCode_ = code;
+        lastErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
         // A damaged file is renamed next, exactly as it was found.
         if (db_ && IsDamage(code)) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CloseDb();
@@ -236,6 +496,7 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
     }
 
     readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (readOnly_) readOnlyCause_ = CauseOf(SQLITE_READONLY, EACCES);
     if (!readOnly_) {
         // WAL with synchronous=NORMAL: a commit is complete once its frames are written to the log,
         // which the kernel keeps even if the process is killed the next instant, and a save costs no
@@ -245,6 +506,11 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         std::string mode;
         if ((rc = Exec(db_, "PRAGMA journal_mode=WAL", error, &mode)) != SQLITE_OK) return fail(rc, error);
         if ((rc = Exec(db_, "PRAGMA synchronous=NORMAL", error)) != SQLITE_OK) return fail(rc, error);
+        // SQLite's own checkpoint runs inside the save that passes 1000 pages: it syncs the log and
+        // the file (about 4 MB at once, 7-9 ms), and the next save syncs the restarted log's header.
+        // CheckpointIfDue does all of it where a frame has time; this hook only counts the pages
+        // and keeps SQLite's bound for a store no one checkpoints.
+        sqlite3_wal_hook(db_, &KeyValueStore::OnLogWritten, this);
         rc = Exec(db_,
                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)"
                   " WITHOUT ROWID",
@@ -252,6 +518,8 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         if (rc != SQLITE_OK) return fail(rc, error);
     }
     if (OpenResult loaded = hasTable ? LoadRows(error) : OpenResult::Opened; loaded != OpenResult::Opened) {
+        lastCode_ = SQLITE_ERROR;
+        lastErrno_ = 0;
         if (loaded == OpenResult::Damaged) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CloseDb();
         return loaded;
@@ -271,6 +539,7 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         for (auto& s : statements)
             if ((rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) != SQLITE_OK)
                 return fail(rc, sqlite3_errmsg(db_));
+        if (logPages_ == 0) StartLog();
     }
     return OpenResult::Opened;
 }
@@ -323,8 +592,7 @@ KeyValueStore::OpenResult KeyValueStore::LoadRows(std::string& error) {
     return OpenResult::Opened;
 }
 
-bool KeyValueStore::SetAside(const std::string& reason) {
-    CloseDb();
+std::optional<std::filesystem::path> KeyValueStore::FreeAsideName(const std::string& reason) {
     std::error_code ec;
     std::filesystem::path aside;
     auto taken = [&](const std::filesystem::path& p) {
@@ -335,33 +603,89 @@ bool KeyValueStore::SetAside(const std::string& reason) {
     // A rename would replace a file kept earlier.
     for (int attempt = 1; aside.empty() || taken(aside); ++attempt) {
         if (attempt > 1000) {
-            Log::Error(fmt::format("the preference store {} is damaged ({}) and no free name was found to keep it aside",
-                                   path_.string(), reason));
-            return false;
+            Report("damaged", fmt::format("the preference store {} is damaged ({}) and no free name was found to keep it aside",
+                                          path_.string(), reason));
+            return std::nullopt;
         }
         aside = path_.parent_path() / AsideName(path_, attempt);
     }
+    return aside;
+}
+
+bool KeyValueStore::SetAside(const std::string& reason) {
+    CloseDb();
+    std::error_code ec;
+    const auto aside = FreeAsideName(reason);
+    if (!aside) return false;
     // The log and index files go first: a log left behind would be replayed into the new file.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::filesystem::path from = path_.string() + suffix;
         if (!std::filesystem::exists(from, ec)) continue;
-        std::filesystem::rename(from, aside.string() + suffix, ec);
+        std::filesystem::rename(from, aside->string() + suffix, ec);
         if (ec) break;
     }
-    if (!ec) std::filesystem::rename(path_, aside, ec);
+    if (!ec) std::filesystem::rename(path_, *aside, ec);
     if (ec) {
-        Log::Error(fmt::format("the preference store {} is damaged ({}) and could not be kept aside as {}: {}",
-                               path_.string(), reason, aside.string(), ec.message()));
+        Report("damaged", fmt::format("the preference store {} is damaged ({}) and could not be kept aside as {}: {}",
+                                      path_.string(), reason, aside->string(), ec.message()));
         return false;
     }
-    setAside_ = aside;
-    Log::Error(fmt::format("the preference store {} is damaged ({}); kept it as {} and started a new one",
-                           path_.string(), reason, aside.string()));
+    setAside_ = *aside;
+    Report("damaged", fmt::format("the preference store {} is damaged ({}); kept it as {} and started a new one",
+                                  path_.string(), reason, aside->string()));
     // The new file gets everything still held in memory.
     for (const auto& entry : values_)
         if (!pending_.contains(entry.first)) pending_.insert(entry.first);
     clearPending_ = false;
     return true;
+}
+
+// The log goes aside with a copy of the file it was written against, so that the set can be opened
+// together later; the store itself stays in place with what it holds.
+bool KeyValueStore::SetAsideLog(const std::string& reason) {
+    CloseDb();
+    std::error_code ec;
+    const auto aside = FreeAsideName(reason);
+    if (!aside) return false;
+    const std::filesystem::path log = path_.string() + "-wal";
+    if (std::filesystem::exists(path_, ec)) std::filesystem::copy_file(path_, *aside, ec);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path from = path_.string() + suffix;
+        if (ec || !std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, aside->string() + suffix, ec);
+    }
+    if (ec) {
+        Report("damaged log", fmt::format("the log {} of the preference store is damaged ({}) and could not be kept aside as {}: {}; "
+                                          "the store is read without it and left as it is",
+                                          log.string(), reason, aside->string(), ec.message()));
+        return false;
+    }
+    setAside_ = *aside;
+    Report("damaged log", fmt::format("the log {} of the preference store is damaged ({}); kept it as {}-wal beside a copy of the "
+                                      "store, and went on with what the store itself holds",
+                                      log.string(), reason, aside->string()));
+    return true;
+}
+
+std::string KeyValueStore::CauseOf(int code, int systemErrno) const {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT) return kDiskFull;
+    if (systemErrno == EISDIR) return kIsFolder;
+    if (systemErrno == ENOTDIR) return "the data folder is not a folder";
+    std::filesystem::path folder = path_.parent_path();
+    if (folder.empty()) folder = ".";
+    const bool folderWritable = access(folder.c_str(), W_OK) == 0;
+    // SQLite's own retry to read a file it cannot create leaves "no such file" as the last error.
+    if (IsNoPermission(code, systemErrno) || (primary == SQLITE_CANTOPEN && !folderWritable))
+        return folderWritable ? kReadOnlyFile : kReadOnlyFolder;
+    return {};
+}
+
+void KeyValueStore::Report(const std::string& kind, const std::string& message) {
+    const bool first = reported_.insert(kind).second;
+    Log::Error(message);
+    // The game switches the log's output off after start-up; a lost save must still reach the player.
+    if (first && !Log::OutputEnabled()) std::fprintf(stderr, "[error] %s\n", message.c_str());
 }
 
 void KeyValueStore::CloseDb() {
@@ -372,6 +696,8 @@ void KeyValueStore::CloseDb() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     readOnly_ = false;
+    readOnlyCause_.clear();
+    logPages_ = 0;
 }
 
 }  // namespace sk

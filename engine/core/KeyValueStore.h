@@ -19,8 +19,12 @@ namespace sk {
 // them in one transaction. A read of a key stored with another type answers the caller's default.
 //
 // A damaged file is reported, kept aside next to the store under a new name, and the store starts
-// empty; a file that cannot be opened or written is reported and left untouched, the values stay in
-// memory and every Save reports the failure and keeps the changes for the next one.
+// empty; a damaged write-ahead log is kept aside the same way (with a copy of the file it belongs to)
+// and the store goes on with what the file holds. A file that can be read but not written (a read-only
+// data folder) is read, and every Save fails. A file that cannot be opened or written is reported and
+// left untouched, the values stay in memory and every Save reports the failure and keeps the changes
+// for the next one. Failures name the file and the cause; the first of each kind reaches stderr even
+// while the log's output is switched off, since they mean the player's progress is not kept.
 //
 // Not thread-safe: the game uses it from the main thread only.
 class KeyValueStore {
@@ -34,6 +38,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // True while the file is open for reading and writing.
     bool isWritable() const { return db_ != nullptr && !readOnly_; }
+    // True while the file is open but can only be read.
+    bool isReadOnly() const { return db_ != nullptr && readOnly_; }
     // Where a damaged file was kept when this store set one aside.
     const std::optional<std::filesystem::path>& setAsidePath() const { return setAside_; }
 
@@ -51,8 +57,28 @@ public:
 
     // Commits every change since the last successful Save in one transaction. False (and an error
     // in the log) when the file could not be written; the changes then wait for the next Save.
+    // Inside a batch it only notes that a save is wanted and answers true.
     bool Save();
     bool hasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
+
+    // Saves asked for inside a batch wait for its end, so that several write-through changes land in
+    // one transaction. Batches nest; the end of the outermost one saves once if a save was asked for,
+    // and answers that save's result (true when none was asked for).
+    void BeginBatch() { ++batchDepth_; }
+    bool EndBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    // Work for a moment where a frame has time (the end of a frame): once the write-ahead log holds
+    // kCheckpointPages pages, copies it into the file and starts it over, so that no save pays for
+    // the syncs this takes. A log that no one shortens this way is still copied by the save that
+    // takes it past kLongestLog pages. Answers whether it did the work.
+    bool CheckpointIfDue();
+    static constexpr int kCheckpointPages = 100;
+    static constexpr int kLongestLog = 1000;
+
+    // What the file holds under `key` right now, read through a connection of its own (not what
+    // memory holds); nullopt when the file cannot be read.
+    std::optional<int> ReadSavedInt(std::string_view key, int defaultValue = 0) const;
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -73,13 +99,26 @@ private:
     bool Open(std::string& error);
     OpenResult TryOpen(std::string& error);
     OpenResult LoadRows(std::string& error);
+    OpenResult OpenConnection(const std::string& name, int flags, std::string& error);
     bool SetAside(const std::string& reason);
+    bool SetAsideLog(const std::string& reason);
+    std::optional<std::filesystem::path> FreeAsideName(const std::string& reason);
     bool Commit(std::string& error, int& code);
     void CloseDb();
+    static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
+    void StartLog();
+    // The cause of the last failure in the player's words; empty when there is none to give.
+    std::string CauseOf(int code, int systemErrno) const;
+    // Logs the failure; the first of its kind also reaches stderr while the log's output is off.
+    void Report(const std::string& kind, const std::string& message);
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
+    std::string readOnlyCause_;
+    // The last failed SQLite call's code and system error.
+    int lastCode_ = 0;
+    int lastErrno_ = 0;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
@@ -91,6 +130,10 @@ private:
     KeySet pending_;            // keys changed or deleted since the last successful Save
     bool clearPending_ = false; // DeleteAll since the last successful Save
     std::optional<std::filesystem::path> setAside_;
+    int logPages_ = 0;  // pages in the write-ahead log after the last commit
+    int batchDepth_ = 0;
+    bool saveInBatch_ = false;
+    std::unordered_set<std::string> reported_;
 };
 
 }  // namespace sk

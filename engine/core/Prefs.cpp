@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 
 namespace sk {
@@ -42,6 +43,10 @@ KeyValueStore& Prefs::store() {
             Application::pauseChanged.Add([](bool paused) {
                 if (paused) SavePending();
             });
+            // The log's checkpoint waits for the end of a frame, never inside a save.
+            Engine::AddHook(Engine::Hook::EndOfFrame, [] {
+                if (auto& store = State().store) store->CheckpointIfDue();
+            });
             s.pauseHooked = true;
         }
     }
@@ -66,7 +71,17 @@ bool Prefs::Save() {
     return store().Save();
 }
 
+Prefs::Batch::Batch() { store().BeginBatch(); }
+
+Prefs::Batch::~Batch() {
+    // A store reopened inside the batch has already saved what was pending and holds no batch.
+    if (auto& s = State().store) s->EndBatch();
+}
+
 void Prefs::Close() {
+    // Closing is an orderly end: a batch still open cannot hold its changes back.
+    if (auto& s = State().store)
+        while (s->inBatch()) s->EndBatch();
     SavePending();
     State().store.reset();
 }

@@ -23,8 +23,20 @@ public:
     static void DeleteAll();
 
     // Commits every change since the last save in one transaction; false when the file could not be
-    // written (the error is in the log and the changes wait for the next save).
+    // written (the error is in the log and the changes wait for the next save). Inside a batch it
+    // only asks for the save the batch makes at its end.
     static bool Save();
+
+    // While one lives, saves wait for its end and are made there in one transaction: changes that
+    // must never be found apart after a crash (a won level and what it pays) are written through by
+    // their own setters inside one batch. Batches nest. Main thread only, never across frames.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // Saves what is still pending and closes the file, as the platform does when the process quits;
     // the next call opens the store again, in the data folder of that moment.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Prefs.h"
@@ -48,6 +49,11 @@ bool ParseDate(const std::string& text, sk::CalendarDate& out) {
     return true;
 }
 
+int SaturatedSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 template <typename Ev>
 void RaiseBalance(Ev& ev, int total, std::optional<sk::Vector3> pos) {
     if (ev.HasSubscribers()) ev.Raise(total, pos);
@@ -61,16 +67,23 @@ std::string GameData::DateText(const sk::CalendarDate& d) {
 
 int GameData::GetCoin() { return Prefs::GetInt(KEY_COIN, 0); }
 
-void GameData::SetCoin(int num, std::optional<sk::Vector3> startPos, bool isAdd) {
-    if (isAdd) num += GetCoin();
+int GameData::StoreCoin(int num, bool isAdd) {
+    if (isAdd) num = SaturatedSum(GetCoin(), num);
+    num = std::max(num, 0);
     SetIntAndSave(KEY_COIN, num);
-    RaiseBalance(OnCoinUpdate, num, startPos);
+    return num;
+}
+
+void GameData::ShowCoin(std::optional<sk::Vector3> startPos) { RaiseBalance(OnCoinUpdate, GetCoin(), startPos); }
+
+void GameData::SetCoin(int num, std::optional<sk::Vector3> startPos, bool isAdd) {
+    RaiseBalance(OnCoinUpdate, StoreCoin(num, isAdd), startPos);
 }
 
 int GameData::GetDiamond() { return Prefs::GetInt(KEY_DIAMOND, 0); }
 
 void GameData::SetDiamond(int num, std::optional<sk::Vector3> startPos, bool isAdd) {
-    if (isAdd) num += GetDiamond();
+    if (isAdd) num = SaturatedSum(GetDiamond(), num);
     SetIntAndSave(KEY_DIAMOND, num);
     RaiseBalance(OnDiamondUpdate, num, startPos);
 }

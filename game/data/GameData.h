@@ -49,8 +49,14 @@ public:
     static inline int DEFAULT_AB_VERSION = 0;
 
     static int GetCoin();
+    // The balance never goes below zero nor past the largest int: sums saturate there.
     static void SetCoin(int num, std::optional<sk::Vector3> startPos = std::nullopt, bool isAdd = false);
+    // SetCoin in two steps, for a payment saved with the change that earns it and shown later:
+    // StoreCoin stores and saves without the event, ShowCoin raises OnCoinUpdate with the stored balance.
+    static int StoreCoin(int num, bool isAdd);
+    static void ShowCoin(std::optional<sk::Vector3> startPos);
     static int GetDiamond();
+    // A sum that would pass the int range stops at its end.
     static void SetDiamond(int num, std::optional<sk::Vector3> startPos = std::nullopt, bool isAdd = false);
 
     static bool GetGDPR_EUUser();

@@ -8,6 +8,8 @@
 #include "engine/app/RunOptions.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Json.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -118,8 +120,11 @@ LevelAutoplay::Result SessionAutoplay::PlayLevel(const std::shared_ptr<LevelConf
     if (!WaitForWindow(EUIName::GameOver)) return result;
     for (int i = 0; i < kPayFrames; ++i) LevelAutoplay::Step();
     auto shown = CoinsShown(EUIName::GameOver);
+    // What a restart would find, read from the file: memory keeps coins a failed save lost.
+    const std::optional<int> saved = sk::Prefs::store().ReadSavedInt(GameData::KEY_COIN);
     Say(std::string("game over: ") + (result.won ? "won" : "lost") + ", coins " +
-        (shown ? std::to_string(*shown) : std::string("not shown")) + " (saved " + std::to_string(GameData::GetCoin()) + ")");
+        (shown ? std::to_string(*shown) : std::string("not shown")) +
+        (saved ? " (saved " + std::to_string(*saved) + ")" : std::string(" (nothing saved)")));
     return result;
 }
 

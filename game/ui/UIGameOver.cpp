@@ -1,6 +1,8 @@
 #include "game/ui/UIGameOver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -48,7 +50,13 @@ int UIGameOver::MultiplierForAngle(float degrees) {
     return 2;
 }
 
-int UIGameOver::LevelMoney() { return GameManager::CurrentLevel ? GameManager::CurrentLevel->Money : 0; }
+int UIGameOver::CoinsTimes(int money, int multiplier) {
+    const long long coins = static_cast<long long>(money) * multiplier;
+    return static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<int>::max()));
+}
+
+// A win never takes coins away, whatever the level's table says.
+int UIGameOver::LevelMoney() { return GameManager::CurrentLevel ? std::max(GameManager::CurrentLevel->Money, 0) : 0; }
 
 void UIGameOver::Open(bool win, bool updateLevelIndex) {
     if (opened_) {
@@ -67,7 +75,10 @@ void UIGameOver::Open(bool win, bool updateLevelIndex) {
     if (win) {
         const int money = LevelMoney();
         if (Label_Coin) Label_Coin->text = std::to_string(money);
-        if (Label_MoreCoin) Label_MoreCoin->text = std::to_string(money * 4);
+        if (Label_MoreCoin) Label_MoreCoin->text = std::to_string(CoinsTimes(money, 4));
+        // Saved at once, after the coin bar above took the old balance: the in-level window opens
+        // this window inside the batch that saves the won level, so both land in one transaction.
+        GameData::StoreCoin(money, true);
         StartSequence(PayCoins());
         // Skin progress comes with the skins; until then its block stays hidden.
         Show(ParentObject(Im_SkinProgress.get()), false);
@@ -121,14 +132,14 @@ void UIGameOver::Update() {
     sk::Vector3 up = CoinCursor->transform()->up();
     float angle = std::fabs(sk::Vector2::Angle({up.x, up.y}, sk::Vector2::up()));
     m_CoinMultiply = MultiplierForAngle(angle);
-    if (Label_MoreCoin) Label_MoreCoin->text = "+" + std::to_string(LevelMoney() * m_CoinMultiply);
+    if (Label_MoreCoin) Label_MoreCoin->text = "+" + std::to_string(CoinsTimes(LevelMoney(), m_CoinMultiply));
 }
 
 sk::Sequence UIGameOver::PayCoins() {
     co_await sk::EndOfFrame();
     std::optional<sk::Vector3> from;
     if (Label_Coin) from = Label_Coin->transform()->position();
-    GameData::SetCoin(LevelMoney(), from, true);
+    GameData::ShowCoin(from);
     co_await sk::WaitSeconds(kCoinCheckDelay);
     // A completed skin would open the skin-unlock window here, which runs the check as it closes.
     if (!b_IsUnlockSkin) CheckPopWin();
@@ -193,7 +204,7 @@ void UIGameOver::ButtonEvent_MoreCoin() {
         }
         std::optional<sk::Vector3> from;
         if (self->Btn_MoreCoin) from = self->Btn_MoreCoin->transform()->position();
-        GameData::SetCoin(self->m_CoinMultiply * LevelMoney(), from, true);
+        GameData::SetCoin(CoinsTimes(LevelMoney(), self->m_CoinMultiply), from, true);
         Show(self->Btn_MoreCoin, false);
     });
     ButtonFeedback();

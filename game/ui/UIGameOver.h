@@ -61,8 +61,11 @@ public:
 
     // The multiplier under a cursor tilted `degrees` away from straight up.
     static int MultiplierForAngle(float degrees);
+    // Coins for `money` times `multiplier`: never below zero, at most the largest balance.
+    static int CoinsTimes(int money, int multiplier);
 
 private:
+    // The win's coins are saved as the window opens, with the level it pays for; this shows them.
     sk::Sequence PayCoins();
     sk::Sequence HintLight();
     sk::Sequence CountDown();

@@ -6,6 +6,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/TextFormat.h"
 #include "engine/input/Input.h"
 #include "game/data/GameData.h"
@@ -174,6 +175,9 @@ void UIGamePlay::ButtonEvent_Replay() {
 
 void UIGamePlay::OnGameOver(bool isWin) {
     const bool lastStage = !manager_ || manager_->IsEnd();
+    // The won level and the coins the game-over window pays for it are one save: a kill between two
+    // saves must never keep the one without the other.
+    sk::Prefs::Batch oneSave;
     bool updateLevelIndex = false;
     if (isWin && lastStage) {
         const auto& level = GameManager::CurrentLevel;
@@ -225,6 +229,8 @@ void UIGamePlay::UpdateLevelIndex() {
         sk::Log::Error("UpdateLevelIndex: the level has no place in the list (Index " + std::to_string(index) + ")");
         return;
     }
+    // The progress keys move together.
+    sk::Prefs::Batch oneSave;
     if (LevelDataManager* data = LevelDataManager::Instance()) data->SetLevelClear(index);
     if (index < count - 1) {
         const auto& next = levels[static_cast<std::size_t>(index + 1)];

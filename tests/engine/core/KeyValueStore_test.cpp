@@ -1,10 +1,17 @@
 #include "engine/core/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,6 +19,7 @@
 #include <random>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/SqliteFaults.h"
 #include "tests/support/TempDir.h"
 
 namespace sk {
@@ -19,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::LogCapture;
+using test::SqliteFaults;
 using test::TempDir;
 
 std::string ReadBytes(const fs::path& p) {
@@ -47,6 +56,56 @@ struct RawDb {
     }
     sqlite3* db = nullptr;
 };
+
+// What reaches stderr while it lives, with the log's console output switched off as the game does.
+class PlayerTerminal {
+public:
+    PlayerTerminal() : wasOn_(Log::OutputEnabled()) {
+        Log::SetOutputEnabled(false);
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = dup(2);
+        dup2(fileno(file_), 2);
+    }
+    ~PlayerTerminal() {
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        std::fclose(file_);
+        Log::SetOutputEnabled(wasOn_);
+    }
+    std::vector<std::string> Lines() const {
+        std::fflush(stderr);
+        std::vector<std::string> lines;
+        std::string text(static_cast<std::size_t>(lseek(fileno(file_), 0, SEEK_END)), '\0');
+        if (pread(fileno(file_), text.data(), text.size(), 0) < 0) return lines;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
+    }
+
+private:
+    bool wasOn_;
+    FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+// The three files of a store as a process killed at this moment leaves them.
+void CopyAsKilled(const fs::path& from, const fs::path& to) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(from.string() + suffix))
+            fs::copy_file(from.string() + suffix, to.string() + suffix, fs::copy_options::overwrite_existing);
+}
 
 TEST(KeyValueStore, TypedValuesReadBackAndSurviveReopen) {
     TempDir dir;
@@ -445,6 +504,338 @@ TEST(KeyValueStore, SaveWritesOnceTheFileCanBeOpened) {
     KeyValueStore reopened(folder / "prefs.sqlite");
     EXPECT_EQ(reopened.GetInt("Coin"), 5);
     EXPECT_EQ(reopened.GetInt("LevelIndex"), 9);
+}
+
+// Saves asked for inside a batch are one commit at the end of the outermost batch; no moment sees
+// part of them on disk.
+TEST(KeyValueStore, SavesInsideABatchAreOneCommit) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    SqliteFaults faults;
+    KeyValueStore s(file);
+    s.SetInt("LevelIndex", 3);
+    s.SetInt("Coin", 100);
+    ASSERT_TRUE(s.Save());
+    std::vector<std::string> onDisk;
+    bool copying = false;
+    faults.afterCommit = [&] {
+        if (copying) return;
+        copying = true;
+        TempDir copy;
+        CopyAsKilled(file, copy / "prefs.sqlite");
+        KeyValueStore seen(copy / "prefs.sqlite");
+        onDisk.push_back(std::to_string(seen.GetInt("LevelIndex")) + "/" + std::to_string(seen.GetInt("Coin")));
+        copying = false;
+    };
+    s.BeginBatch();
+    s.SetInt("LevelIndex", 4);
+    EXPECT_TRUE(s.Save());
+    s.BeginBatch();
+    s.SetInt("Coin", 140);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(s.EndBatch());
+    EXPECT_TRUE(s.hasUnsavedChanges());
+    EXPECT_EQ(s.ReadSavedInt("Coin"), 100);
+    EXPECT_TRUE(s.EndBatch());
+    EXPECT_FALSE(s.hasUnsavedChanges());
+    EXPECT_EQ(onDisk, (std::vector<std::string>{"4/140"}));
+    EXPECT_EQ(s.ReadSavedInt("Coin"), 140);
+
+    // A batch in which nothing asked for a save writes nothing.
+    s.BeginBatch();
+    s.SetInt("Coin", 1);
+    EXPECT_TRUE(s.EndBatch());
+    EXPECT_EQ(onDisk.size(), 1u);
+    EXPECT_TRUE(s.hasUnsavedChanges());
+}
+
+// The player's terminal learns of each kind of failure once, with the file and the cause, although
+// the game switches the log's output off; each failed save is still in the log.
+TEST(KeyValueStore, EachKindOfFailureReachesStderrOnceWithFileAndCause) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const TempDir&)> make;  // answers the store's path
+        bool diskFull;
+        const char* cause;
+    } cases[] = {
+        {"full disk", [](const TempDir& d) { return d / "prefs.sqlite"; }, true, "no space left on the disk"},
+        {"store is a folder",
+         [](const TempDir& d) {
+             fs::create_directory(d / "prefs.sqlite");
+             return d / "prefs.sqlite";
+         },
+         false, "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = c.make(dir);
+        SqliteFaults faults;
+        LogCapture log;
+        std::vector<std::string> terminal;
+        {
+            KeyValueStore s(file);
+            s.SetInt("Coin", 5);
+            ASSERT_EQ(s.Save(), c.diskFull);  // the full disk comes after the store was made
+            PlayerTerminal stderrLines;
+            faults.SetDiskFull(c.diskFull);
+            s.SetInt("Coin", 6);
+            EXPECT_FALSE(s.Save());
+            s.SetInt("Coin", 7);
+            EXPECT_FALSE(s.Save());
+            terminal = stderrLines.Lines();
+            faults.SetDiskFull(false);
+            if (c.diskFull) {
+                EXPECT_TRUE(s.Save()) << "the changes waited for the next save";
+                EXPECT_EQ(s.ReadSavedInt("Coin"), 7);
+            }
+        }
+        if (c.diskFull) {
+            ASSERT_EQ(terminal.size(), 1u) << Joined(terminal);
+        } else {
+            EXPECT_TRUE(terminal.empty()) << "the open already told it: " << Joined(terminal);
+        }
+        EXPECT_GE(log.Count(LogKind::Error, {"cannot save", file.string(), c.cause}), 2) << log.Dump();
+        for (const auto& line : terminal) {
+            EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+            EXPECT_NE(line.find(c.cause), std::string::npos) << line;
+        }
+    }
+    // A folder where the store should be is told at once, when the store opens.
+    TempDir dir;
+    fs::create_directory(dir / "prefs.sqlite");
+    PlayerTerminal stderrLines;
+    KeyValueStore s(dir / "prefs.sqlite");
+    s.SetInt("Coin", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.Save());
+    const auto lines = stderrLines.Lines();
+    ASSERT_EQ(lines.size(), 1u) << Joined(lines);
+    EXPECT_NE(lines[0].find((dir / "prefs.sqlite").string() + ": it is a folder"), std::string::npos) << lines[0];
+}
+
+// Runs `body` in a child process that has no right to write where only root may (as nobody when
+// the tests run as root, who writes anywhere); answers what the child wrote to its two outputs.
+struct ChildOutput {
+    int status = -1;
+    std::string out, err;
+};
+ChildOutput AsUnprivileged(const std::function<std::string()>& body) {
+    int outPipe[2], errPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(errPipe[1], 2);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        Log::SetOutputEnabled(false);
+        std::string result = body();
+        std::fflush(stderr);
+        if (write(outPipe[1], result.data(), result.size()) != static_cast<ssize_t>(result.size())) _exit(91);
+        _exit(0);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    ChildOutput o;
+    waitpid(child, &o.status, 0);
+    auto drain = [](int fd) {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+        close(fd);
+        return text;
+    };
+    o.out = drain(outPipe[0]);
+    o.err = drain(errPipe[0]);
+    return o;
+}
+
+// A good store in a data folder that cannot be written: everything it holds is read, the game plays
+// on in memory, and the player is told once that progress cannot be saved.
+TEST(KeyValueStore, ReadOnlyDataFolderIsReadAndSaysOnceThatProgressCannotBeSaved) {
+    struct Case {
+        const char* name;
+        bool leftByAKill;  // the log and its index are still there, holding the last saves
+    } cases[] = {{"closed cleanly", false}, {"left by a killed game", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        const fs::path folder = dir / "data";
+        const fs::path file = folder / "prefs.sqlite";
+        fs::create_directory(folder);
+        {
+            KeyValueStore s(file);
+            s.SetInt("Coin", 120);
+            s.SetInt("LevelIndex", 4);
+            ASSERT_TRUE(s.Save());
+            if (c.leftByAKill) {
+                s.SetInt("Coin", 150);
+                ASSERT_TRUE(s.Save());
+                CopyAsKilled(file, dir / "killed");
+            }
+        }
+        if (c.leftByAKill) {
+            fs::remove(file);
+            CopyAsKilled(dir / "killed", file);
+        }
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (fs::exists(file.string() + suffix))
+                fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write |
+                                                            fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+        ChildOutput child = AsUnprivileged([&] {
+            KeyValueStore s(file);
+            std::string seen = fmt::format("coins {} level {} writable {} read-only {}", s.GetInt("Coin"),
+                                           s.GetInt("LevelIndex"), s.isWritable(), s.isReadOnly());
+            s.SetInt("Coin", s.GetInt("Coin") + 20);
+            seen += fmt::format(", plays on with {}", s.GetInt("Coin"));
+            seen += fmt::format(", saves {} {}", s.Save(), s.Save());
+            seen += fmt::format(", saved {}", s.ReadSavedInt("Coin").value_or(-1));
+            return seen;
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        ASSERT_EQ(child.status, 0) << child.err;
+        const int coins = c.leftByAKill ? 150 : 120;
+        EXPECT_EQ(child.out, fmt::format("coins {} level 4 writable false read-only true, plays on with {}, saves false "
+                                         "false, saved {}",
+                                         coins, coins + 20, coins));
+        EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
+        EXPECT_NE(child.err.find(file.string()), std::string::npos) << child.err;
+        EXPECT_NE(child.err.find("the data folder is read-only"), std::string::npos) << child.err;
+        EXPECT_NE(child.err.find("progress cannot be saved"), std::string::npos) << child.err;
+        EXPECT_EQ(KeyValueStore(file).GetInt("Coin"), coins) << "the file was left as it was";
+    }
+}
+
+// A damaged write-ahead log is found before SQLite would replay it up to the damage and drop the
+// rest: it is kept aside with a copy of the file, reported, and the store goes on with what the file
+// holds. What a killed process leaves (a log cut short after its last commit) is no damage.
+TEST(KeyValueStore, DamagedLogIsKeptAsideAndTheFileIsRecovered) {
+    // A store whose file holds 100 coins and level 3, and whose log holds later saves (160, level 6),
+    // as a kill leaves it.
+    auto killedStore = [](const fs::path& at) {
+        TempDir live;
+        const fs::path file = live / "prefs.sqlite";
+        KeyValueStore s(file);
+        s.SetInt("Coin", 100);
+        s.SetInt("LevelIndex", 3);
+        s.SetString("LevelData", std::string(5000, 'd'));
+        EXPECT_TRUE(s.Save());
+        EXPECT_EQ(RawDb(file).Scalar("PRAGMA wal_checkpoint(TRUNCATE)"), "0");
+        for (int level = 4; level <= 6; ++level) {
+            s.SetInt("LevelIndex", level);
+            s.SetInt("Coin", 100 + 20 * (level - 3));
+            s.SetString("LevelData", std::string(5000, char('a' + level)));
+            EXPECT_TRUE(s.Save());
+        }
+        CopyAsKilled(file, at);
+    };
+    const std::size_t frame = 24 + 4096;
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;  // the log's bytes
+        bool damaged;
+    } cases[] = {
+        {"a sound log", [](std::string&) {}, false},
+        {"a log cut short inside a save after the last one", [&](std::string& b) { b += std::string(frame / 2, 'x'); },
+         false},
+        {"garbage", [](std::string& b) { b.assign(b.size(), '\x5A'); }, true},
+        {"zero bytes", [](std::string& b) { b.clear(); }, true},
+        {"the header only", [](std::string& b) { b.resize(32); }, true},
+        {"truncated", [&](std::string& b) { b.resize(32 + frame * 3 / 2); }, true},
+        {"a damaged page", [&](std::string& b) { b[32 + frame + 100] ^= 0x40; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir / "prefs.sqlite";
+        const fs::path log = file.string() + "-wal";
+        killedStore(file);
+        std::string bytes = ReadBytes(log);
+        ASSERT_GT(bytes.size(), 32 + 3 * frame);
+        c.damage(bytes);
+        WriteBytes(log, bytes);
+        const std::string mainFile = ReadBytes(file);
+
+        LogCapture logged;
+        {
+            KeyValueStore s(file);
+            EXPECT_TRUE(s.isWritable());
+            EXPECT_EQ(s.setAsidePath().has_value(), c.damaged);
+            EXPECT_EQ(s.GetInt("Coin"), c.damaged ? 100 : 160);
+            EXPECT_EQ(s.GetInt("LevelIndex"), c.damaged ? 3 : 6);
+            EXPECT_EQ(logged.Count(LogKind::Error), c.damaged ? 1 : 0) << logged.Dump();
+            if (c.damaged) {
+                const fs::path aside = *s.setAsidePath();
+                EXPECT_EQ(aside.parent_path(), dir.path());
+                EXPECT_EQ(aside.filename().string().rfind("prefs.sqlite.corrupt-", 0), 0u) << aside;
+                EXPECT_EQ(logged.Count(LogKind::Error, {"damaged", log.string(), aside.string()}), 1) << logged.Dump();
+                EXPECT_EQ(ReadBytes(aside.string() + "-wal"), bytes);
+                EXPECT_EQ(ReadBytes(aside), mainFile);
+                EXPECT_TRUE(fs::exists(aside.string() + "-shm"));
+            }
+            s.SetInt("Coin", 1000);
+            EXPECT_TRUE(s.Save());
+        }
+        KeyValueStore again(file);
+        EXPECT_FALSE(again.setAsidePath().has_value());
+        EXPECT_EQ(again.GetInt("Coin"), 1000);
+        EXPECT_EQ(logged.Count(LogKind::Error), c.damaged ? 1 : 0) << logged.Dump();
+    }
+}
+
+TEST(KeyValueStore, ZeroByteStoreIsToldOnceAndStartsNew) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    WriteBytes(file, "");
+    LogCapture log;
+    {
+        KeyValueStore s(file);
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_EQ(s.size(), 0u);
+        EXPECT_EQ(log.Count(LogKind::Error, {file.string(), "empty"}), 1) << log.Dump();
+        s.SetInt("Coin", 3);
+        EXPECT_TRUE(s.Save());
+    }
+    KeyValueStore again(file);
+    EXPECT_EQ(again.GetInt("Coin"), 3);
+    EXPECT_EQ(log.Count(LogKind::Error), 1) << log.Dump();
+}
+
+// The log's checkpoint syncs the disk three times; saves made between frames never wait for it,
+// and the log stays short. A store whose owner never checkpoints still bounds its log.
+TEST(KeyValueStore, CheckpointsWaitForTheEndOfAFrameNotForASave) {
+    for (bool frames : {true, false}) {
+        SCOPED_TRACE(frames ? "a checkpoint at the end of each frame" : "no frames");
+        TempDir dir;
+        const fs::path file = dir / "prefs.sqlite";
+        SqliteFaults faults;
+        KeyValueStore s(file);
+        int syncsInSaves = 0, checkpoints = 0;
+        std::uintmax_t longestLog = 0;
+        for (int i = 1; i <= 2500; ++i) {
+            s.SetInt("Coin", i);
+            const int before = faults.syncs;
+            ASSERT_TRUE(s.Save());
+            syncsInSaves += faults.syncs - before;
+            longestLog = std::max(longestLog, fs::file_size(file.string() + "-wal"));
+            if (frames) checkpoints += s.CheckpointIfDue();
+        }
+        const std::uintmax_t page = 24 + 4096;
+        if (frames) {
+            EXPECT_EQ(syncsInSaves, 0);
+            EXPECT_GE(checkpoints, 2500 / KeyValueStore::kCheckpointPages - 1);
+            EXPECT_LE(longestLog, 32 + page * (KeyValueStore::kCheckpointPages + 2));
+        } else {
+            EXPECT_GT(syncsInSaves, 0);
+            EXPECT_LE(longestLog, 32 + page * (KeyValueStore::kLongestLog + 2));
+        }
+        EXPECT_EQ(s.ReadSavedInt("Coin"), 2500);
+        EXPECT_EQ(RawDb(file).Scalar("PRAGMA integrity_check"), "ok");
+    }
 }
 
 }  // namespace

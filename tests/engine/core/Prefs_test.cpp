@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SqliteFaults.h"
 #include "tests/support/TempDir.h"
 
 namespace sk {
@@ -98,6 +100,24 @@ TEST_F(PrefsTest, UnwritableDataFolderIsReportedOnSave) {
     EXPECT_EQ(Prefs::GetInt("Coin"), 3);
     EXPECT_FALSE(Prefs::Save());
     EXPECT_GE(log.Count(LogKind::Error, {"cannot save", Prefs::path().string()}), 1);
+}
+
+// The game's store checkpoints its log at the end of a frame, so the saves in frames never sync.
+TEST_F(PrefsTest, TheLogIsCheckpointedAtTheEndOfAFrame) {
+    test::SqliteFaults faults;
+    Prefs::Reopen();
+    int syncsInSaves = 0;
+    const int before = faults.syncs;
+    for (int i = 1; i <= 3 * KeyValueStore::kCheckpointPages; ++i) {
+        Prefs::SetInt("Coin", i);
+        const int atSave = faults.syncs;
+        ASSERT_TRUE(Prefs::Save());
+        syncsInSaves += faults.syncs - atSave;
+        Engine::Frame(1.f / 60.f);
+    }
+    EXPECT_EQ(syncsInSaves, 0);
+    EXPECT_GT(faults.syncs - before, 0) << "the frames' ends checkpointed";
+    Prefs::Close();  // off the fault layer before it goes
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <limits>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/WallClock.h"
@@ -67,10 +68,45 @@ TEST_F(SaveModel, CoinsAddAndRaiseTheirEvent) {
     GameData::SetCoin(30);
     std::vector<std::pair<int, bool>> seen;
     GameData::OnCoinUpdate.Add([&](int total, std::optional<sk::Vector3> pos) { seen.emplace_back(total, pos.has_value()); });
-    GameData::SetCoin(-50, std::nullopt, true);
-    EXPECT_EQ(GameData::GetCoin(), -20);
+    GameData::SetCoin(-20, std::nullopt, true);
+    EXPECT_EQ(GameData::GetCoin(), 10);
     GameData::SetCoin(100, sk::Vector3{1, 2, 0}, true);
-    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{-20, false}, {80, true}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{10, false}, {110, true}}));
+}
+
+// Coin sums stop at the largest balance and at zero, stored and announced alike.
+TEST_F(SaveModel, CoinSumsSaturateAndNeverGoBelowZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int balance, num;
+        bool isAdd;
+        int stored;
+    };
+    const Case cases[] = {
+        {30, -50, true, 0},     {30, -30, true, 0},      {30, -29, true, 1},     {kMax - 1, 1, true, kMax},
+        {kMax, 1, true, kMax},  {kMax, kMax, true, kMax}, {0, kMin, true, 0},     {kMax, kMin, true, 0},
+        {-20, 5, true, 0},      {7, 3, false, 3},         {7, -5, false, 0},      {7, kMax, false, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + (c.isAdd ? " + " : " := ") + std::to_string(c.num));
+        Prefs::SetInt(GameData::KEY_COIN, c.balance);
+        std::vector<int> announced;
+        auto token = GameData::OnCoinUpdate.Add([&](int total, std::optional<sk::Vector3>) { announced.push_back(total); });
+        GameData::SetCoin(c.num, std::nullopt, c.isAdd);
+        GameData::OnCoinUpdate.Remove(token);
+        EXPECT_EQ(GameData::GetCoin(), c.stored);
+        EXPECT_EQ(announced, std::vector<int>{c.stored});
+        Prefs::Reopen();
+        EXPECT_EQ(GameData::GetCoin(), c.stored);
+    }
+    // Diamonds have no floor, but their sums stay in range too.
+    Prefs::SetInt(GameData::KEY_DIAMOND, kMax);
+    GameData::SetDiamond(1, std::nullopt, true);
+    EXPECT_EQ(GameData::GetDiamond(), kMax);
+    GameData::SetDiamond(kMin, std::nullopt, false);
+    GameData::SetDiamond(-1, std::nullopt, true);
+    EXPECT_EQ(GameData::GetDiamond(), kMin);
 }
 
 TEST_F(SaveModel, ValueRules) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,53 @@ TEST(GameOverMultiplier, FollowsTheCursorsTiltFromStraightUp) {
         EXPECT_EQ(UIGameOver::MultiplierForAngle(c.degrees), c.multiplier) << c.degrees;
 }
 
+// Coins offered and paid saturate at the largest balance and never go below zero.
+TEST(GameOverCoins, MoneyTimesMultiplierSaturates) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int money, multiplier, coins;
+    };
+    for (Case c : {Case{50, 3, 150}, Case{0, 4, 0}, Case{kMax, 1, kMax}, Case{kMax, 4, kMax}, Case{536870911, 4, 2147483644},
+                   Case{536870912, 4, kMax}, Case{-100, 4, 0}, Case{std::numeric_limits<int>::min(), 4, 0}})
+        EXPECT_EQ(UIGameOver::CoinsTimes(c.money, c.multiplier), c.coins) << c.money << " x" << c.multiplier;
+}
+
+TEST_F(GameOverWindow, TheLargestMoneyAndANegativeOneKeepTheBalanceInRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int money, balance;
+        std::string offered;
+        int paid, afterVideo;
+    };
+    const Case cases[] = {
+        {kMax, 10, std::to_string(kMax), kMax, kMax},
+        {-100, 10, "0", 10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        AtLevel(2);
+        const int money = GameManager::CurrentLevel->Money;
+        GameManager::CurrentLevel->Money = c.money;
+        Prefs::SetInt(GameData::KEY_COIN, c.balance);
+        auto* w = OpenResult(true, true);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Label_MoreCoin->text, c.offered);
+        Frames(1);
+        EXPECT_EQ(GameData::GetCoin(), c.paid);
+        ASSERT_TRUE(SwingTo(w, 4));
+        EXPECT_EQ(w->Label_MoreCoin->text, "+" + c.offered);
+        VideosReady(true);
+        Press(w, "Root_Win/Panel/Btn_MoreCoin");
+        VideoEnds(true);
+        Frames(2);
+        EXPECT_EQ(GameData::GetCoin(), c.afterVideo);
+        GameManager::CurrentLevel->Money = money;
+        Object::DestroyImmediate(root_);
+        root_ = nullptr;
+    }
+    EXPECT_EQ(Errors(), 0) << log_.Dump();
+}
+
 TEST_F(GameOverWindow, TheSwingingCursorOffersEveryMultiplierInTurn) {
     AtLevel(1);
     const int money = GameManager::CurrentLevel->Money;
@@ -165,7 +213,8 @@ TEST_F(GameOverWindow, AWinPaysTheLevelAndARewardedVideoPaysTheMultiplierMore) {
         EXPECT_FALSE(w->Root_Lose->activeSelf());
         EXPECT_FALSE(w->Im_SkinProgress->transform()->parent()->sceneObject()->activeSelf());
         EXPECT_EQ(w->Label_Coin->text, std::to_string(money));
-        EXPECT_EQ(GameData::GetCoin(), 0) << "paid at the end of the frame";
+        EXPECT_EQ(GameData::GetCoin(), money) << "saved as the window opens";
+        EXPECT_TRUE(flights.empty()) << "the coins fly at the end of the frame";
         Frames(1);
         EXPECT_EQ(GameData::GetCoin(), money);
         ASSERT_EQ(flights.size(), 1u);

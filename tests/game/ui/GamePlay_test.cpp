@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,12 +29,15 @@
 #include "game/levels/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/PlayerInfoItem.h"
+#include "game/ui/SessionAutoplay.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIGameStop.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
 #include "game/ui/UIGameOver.h"
 #include "support/GameWorld.h"
+#include "support/SqliteFaults.h"
+#include "support/TempDir.h"
 
 namespace sk::test {
 namespace {
@@ -306,6 +311,114 @@ TEST_F(GamePlay, ATwoStageLevelKeepsTheWindowUntilItIsDecided) {
         EXPECT_FALSE(window);
     }
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+// "level/coins" as a restart would read them from a copy of the store's file and its log, taken as a
+// process killed at this moment leaves them.
+std::string SavedProgressIfKilledNow() {
+    TempDir dir;
+    const auto from = Prefs::path();
+    const auto to = dir / "prefs.sqlite";
+    for (const char* suffix : {"", "-wal"})
+        if (std::filesystem::exists(from.string() + suffix)) std::filesystem::copy_file(from.string() + suffix, to.string() + suffix);
+    sqlite3* db = nullptr;
+    std::string seen;
+    if (sqlite3_open(to.c_str(), &db) == SQLITE_OK) {
+        for (const char* key : {"LevelIndex", "Coin"}) {
+            sqlite3_stmt* stmt = nullptr;
+            std::string value = "-";
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+                if (sqlite3_step(stmt) == SQLITE_ROW) value = std::to_string(sqlite3_column_int(stmt, 0));
+            }
+            sqlite3_finalize(stmt);
+            seen += (seen.empty() ? "" : "/") + value;
+        }
+    }
+    sqlite3_close(db);
+    return seen;
+}
+
+// A won level and the coins it pays are one save: every moment a kill could hit, from the level's
+// start to the coins' flight on the game-over window (each commit, and each frame from the win on),
+// leaves a store that holds neither or both.
+TEST_F(GamePlay, AWonLevelAndItsCoinsAreSavedTogether) {
+    SqliteFaults faults;
+    Prefs::Reopen();  // on the fault layer, which tells each commit
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 1);
+    Prefs::SetInt(GameData::KEY_LEVEL_LAST_PLAY, 1);
+    Prefs::SetInt(GameData::KEY_COIN, 30);
+    ASSERT_TRUE(Prefs::Save());
+    LevelDataManager::Instance()->m_Data = std::make_unique<PlayerLevelData>();
+    const int money = Level(1)->Money;
+    ASSERT_GT(money, 0);
+
+    std::set<std::string> seen = {SavedProgressIfKilledNow()};
+    int commits = 0;
+    bool copying = false;
+    faults.afterCommit = [&] {
+        if (copying) return;  // the copy's own opening
+        copying = true;
+        ++commits;
+        seen.insert(SavedProgressIfKilledNow());
+        copying = false;
+    };
+    bool flown = false;
+    const EventToken token = GameData::OnCoinUpdate.Add([&](int, std::optional<Vector3>) { flown = true; });
+    ASSERT_TRUE(Load(1));
+    bool decided = false;
+    GameManager::Instance()->OnGameOver.Add([&](bool) { decided = GameManager::Instance()->IsEnd(); });
+    std::string why;
+    auto script = InputScript::Load(std::filesystem::path(SK_ASSETS_DIR) / "Autoplay" / "Level02_Kitten.win.json", why);
+    ASSERT_TRUE(script) << why;
+    InputPlayback::Start(std::move(*script));
+    int framesCopied = 0;
+    for (int i = 0; i < 1500 && !flown; ++i) {
+        Frames(1);
+        if (!decided) continue;
+        copying = true;
+        seen.insert(SavedProgressIfKilledNow());
+        copying = false;
+        ++framesCopied;
+    }
+    GameData::OnCoinUpdate.Remove(token);
+    faults.afterCommit = nullptr;
+    InputPlayback::Stop();
+    EXPECT_TRUE(flown);
+    EXPECT_GT(commits, 0);
+    EXPECT_GT(framesCopied, 0);
+    EXPECT_EQ(seen, (std::set<std::string>{"1/30", "2/" + std::to_string(30 + money)}));
+    EXPECT_EQ(GameData::GetCoin(), 30 + money);
+    Prefs::Reopen();  // off the fault layer before it goes
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+// The autoplay's game-over line tells what a restart would find: coins that a full disk kept from
+// the file are not "saved", though the game plays on with them.
+TEST_F(GamePlay, TheAutoplaySaysWhatTheStoreHoldsNotWhatMemoryHolds) {
+    SqliteFaults faults;
+    Prefs::Reopen();
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 1);
+    Prefs::SetInt(GameData::KEY_LEVEL_LAST_PLAY, 1);
+    Prefs::SetInt(GameData::KEY_COIN, 30);
+    ASSERT_TRUE(Prefs::Save());
+    LevelDataManager::Instance()->m_Data = std::make_unique<PlayerLevelData>();
+    const int money = Level(1)->Money;
+    ASSERT_TRUE(Load(1));
+    faults.SetDiskFull(true);
+    std::vector<std::string> lines;
+    SessionAutoplay autoplay([&](const std::string& line) { lines.push_back(line); });
+    const auto result = autoplay.PlayLevel(Level(1), "win");
+    faults.SetDiskFull(false);
+    EXPECT_TRUE(result.decided && result.won) << result.error;
+    EXPECT_EQ(GameData::GetCoin(), 30 + money);
+    std::string over;
+    for (const auto& line : lines)
+        if (line.rfind("game over: won", 0) == 0) over = line;
+    EXPECT_NE(over.find("(saved 30)"), std::string::npos) << over;
+    EXPECT_GE(log_.Count(LogKind::Error, {"cannot save", "no space left on the disk"}), 1) << log_.Dump();
+    Prefs::Reopen();  // off the fault layer before it goes
+    EXPECT_EQ(GameData::GetCoin(), 30 + money) << "written once the disk had room";
 }
 
 // Progress recorded when a level is won, over a list of 50 one-stage levels.
