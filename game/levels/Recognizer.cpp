@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <exception>
 #include <numeric>
 #include <optional>
@@ -168,13 +171,181 @@ void Permute(std::vector<int>& order, std::size_t k, F& visit) {
 
 Recognizer::Points Reversed(const Recognizer::Points& pts) { return Recognizer::Points(pts.rbegin(), pts.rend()); }
 
+// A template worked out for comparison, with what it was made from so that a change is noticed.
+struct PreparedPattern {
+    std::shared_ptr<const GesturePattern> source;  // null for a null entry of the list
+    GestureData gesture;                           // the template's figure as it was prepared
+    bool useLinesOrder = false;
+    bool useLinesDirections = false;
+    std::vector<TemplateStroke> forward;
+    std::vector<TemplateStroke> backward;  // only when the directions are free
+};
+
+// Bit for bit, so a template holding NaN still counts as unchanged.
+bool SameFigure(const GestureData& a, const GestureData& b) {
+    if (a.lines.size() != b.lines.size()) return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const auto& x = a.lines[i];
+        const auto& y = b.lines[i];
+        if (x.closedLine != y.closedLine || x.points.size() != y.points.size()) return false;
+        if (!x.points.empty() && std::memcmp(x.points.data(), y.points.data(), x.points.size() * sizeof(Vector2)) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool Unchanged(const PreparedPattern& prepared, const std::shared_ptr<const GesturePattern>& now) {
+    if (prepared.source != now) return false;
+    if (!now) return true;
+    return prepared.useLinesOrder == now->useLinesOrder && prepared.useLinesDirections == now->useLinesDirections &&
+           SameFigure(prepared.gesture, now->gesture);
+}
+
+// Worker threads kept for the whole run: a recognition hands its template ranges to them and searches one
+// itself, so no thread is started per call. Never destroyed: a detached asynchronous recognition may still
+// be searching at exit.
+class WorkerPool {
+public:
+    static WorkerPool& Get() {
+        static auto* pool = new WorkerPool;
+        return *pool;
+    }
+
+    // Runs task(0) .. task(count - 1) and returns when all have run: task 0 on the calling thread, the others
+    // on the workers, or on the calling thread too when no worker has taken them yet (or none can be started).
+    void Run(int count, const std::function<void(int)>& task) {
+        if (count <= 0) return;
+        if (count == 1) {
+            task(0);
+            return;
+        }
+        auto batch = std::make_shared<Batch>(task, count);
+        {
+            std::lock_guard lock(mutex_);
+            Grow(std::min(count, Recognizer::MaxThreads) - 1);
+            for (int i = 1; i < count; ++i) queue_.push_back(batch);
+        }
+        wake_.notify_all();
+        batch->RunOne(0);
+        batch->Drain();
+        std::unique_lock lock(batch->mutex);
+        batch->allDone.wait(lock, [&] { return batch->finished == batch->count; });
+    }
+
+private:
+    struct Batch {
+        Batch(const std::function<void(int)>& t, int n) : task(&t), count(n) {}
+        const std::function<void(int)>* task;  // valid until every task has run
+        const int count;
+        std::atomic<int> next{1};  // task 0 is the caller's
+        std::mutex mutex;
+        std::condition_variable allDone;
+        int finished = 0;
+
+        void RunOne(int j) {
+            (*task)(j);
+            std::lock_guard lock(mutex);
+            if (++finished == count) allDone.notify_all();
+        }
+        // Runs the tasks nobody has claimed yet.
+        void Drain() {
+            for (int j = next.fetch_add(1); j < count; j = next.fetch_add(1)) RunOne(j);
+        }
+    };
+
+    void Grow(int wanted) {
+        while (workers_ < wanted) {
+            try {
+                std::thread([this] { Work(); }).detach();
+            } catch (const std::system_error&) {
+                return;  // the callers search the ranges themselves
+            }
+            ++workers_;
+        }
+    }
+
+    void Work() {
+        for (;;) {
+            std::shared_ptr<Batch> batch;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return !queue_.empty(); });
+                batch = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            batch->Drain();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Batch>> queue_;
+    int workers_ = 0;
+};
+
 }  // namespace
 
 struct Recognizer::Query {
     std::vector<Prepared> strokes;
-    bool normalizeScale = true;
     bool allOrders = true;
 };
+
+struct Recognizer::Templates {
+    std::vector<PreparedPattern> entries;  // one per pattern, in order
+    std::size_t mostStrokes = 0;
+};
+
+// ---- Kept templates ----
+
+Recognizer::Recognizer(const Recognizer& other) : numberOfThreads(other.numberOfThreads), patterns(other.patterns) {
+    std::lock_guard lock(other.preparedMutex_);
+    prepared_[0] = other.prepared_[0];
+    prepared_[1] = other.prepared_[1];
+}
+
+Recognizer& Recognizer::operator=(const Recognizer& other) {
+    if (this == &other) return *this;
+    std::shared_ptr<const Templates> kept[2];
+    {
+        std::lock_guard lock(other.preparedMutex_);
+        kept[0] = other.prepared_[0];
+        kept[1] = other.prepared_[1];
+    }
+    numberOfThreads = other.numberOfThreads;
+    patterns = other.patterns;
+    std::lock_guard lock(preparedMutex_);
+    prepared_[0] = std::move(kept[0]);
+    prepared_[1] = std::move(kept[1]);
+    return *this;
+}
+
+std::shared_ptr<const Recognizer::Templates> Recognizer::PreparedTemplates(bool normalizeScale) const {
+    std::lock_guard lock(preparedMutex_);
+    auto& kept = prepared_[normalizeScale ? 1 : 0];
+    if (kept && kept->entries.size() == patterns.size() &&
+        std::equal(kept->entries.begin(), kept->entries.end(), patterns.begin(), Unchanged))
+        return kept;
+
+    auto made = std::make_shared<Templates>();
+    made->entries.reserve(patterns.size());
+    for (const auto& pattern : patterns) {
+        PreparedPattern& entry = made->entries.emplace_back();
+        entry.source = pattern;
+        if (!pattern) continue;
+        entry.gesture = pattern->gesture;
+        entry.useLinesOrder = pattern->useLinesOrder;
+        entry.useLinesDirections = pattern->useLinesDirections;
+        made->mostStrokes = std::max(made->mostStrokes, pattern->gesture.lines.size());
+        const GestureData figure = NormalizeData(pattern->gesture, normalizeScale);
+        for (const auto& line : figure.lines) {
+            if (!pattern->useLinesDirections)
+                entry.backward.push_back(PrepareTemplateStroke(Reversed(line.points), line.closedLine));
+            entry.forward.push_back(PrepareTemplateStroke(line.points, line.closedLine));
+        }
+    }
+    kept = std::move(made);
+    return kept;
+}
 
 // ---- Recognition ----
 
@@ -197,9 +368,8 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
     const std::size_t strokes = query.lines.size();
     if (patterns.empty() || strokes == 0) return none();
 
-    std::size_t most = 0;
-    for (const auto& p : patterns)
-        if (p) most = std::max(most, p->gesture.lines.size());
+    const std::shared_ptr<const Templates> templates = PreparedTemplates(normalizeScale);
+    const std::size_t most = templates->mostStrokes;
     if (strokes > most) {
         sk::Log::Warning(fmt::format("Recognizer: a figure of {} strokes has more than any template ({}); not matched",
                                      strokes, most));
@@ -207,7 +377,6 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
     }
 
     Query q;
-    q.normalizeScale = normalizeScale;
     q.allOrders = strokes <= static_cast<std::size_t>(MaxStrokesForAllOrders);
     if (!q.allOrders)
         sk::Log::Warning(fmt::format("Recognizer: a figure of {} strokes has too many to try every order; only the "
@@ -216,31 +385,20 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
     q.strokes.reserve(strokes);
     for (const auto& line : query.lines) q.strokes.push_back(Prepared::Of(line.points));
 
-    const int count = static_cast<int>(patterns.size());
+    const int count = static_cast<int>(templates->entries.size());
     const int workers = std::clamp(std::min(numberOfThreads, MaxThreads), 1, count);
     std::vector<Best> bests(static_cast<std::size_t>(workers));
     std::vector<std::exception_ptr> errors(static_cast<std::size_t>(workers));
-    auto range = [&](int j) {
+    const std::function<void(int)> range = [&](int j) {
         const int first = static_cast<int>(static_cast<long long>(count) * j / workers);
         const int last = static_cast<int>(static_cast<long long>(count) * (j + 1) / workers) - 1;
         try {
-            bests[j] = SearchThroughPatterns(first, last, q, patterns);
+            bests[static_cast<std::size_t>(j)] = SearchThroughPatterns(first, last, q, *templates);
         } catch (...) {
-            errors[j] = std::current_exception();
+            errors[static_cast<std::size_t>(j)] = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
-    std::vector<int> inline_;
-    for (int j = 1; j < workers; ++j) {
-        try {
-            threads.emplace_back(range, j);
-        } catch (const std::system_error&) {
-            inline_.push_back(j);
-        }
-    }
-    range(0);
-    for (int j : inline_) range(j);
-    for (auto& t : threads) t.join();
+    WorkerPool::Get().Run(workers, range);
     for (auto& e : errors)
         if (e) std::rethrow_exception(e);
 
@@ -250,36 +408,29 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
         if (b.index >= 0 && b.score > best.score) best = b;
     auto result = std::make_shared<RecognitionResult>();
     result->score = best.score;
-    if (best.index >= 0) result->gesture = patterns[static_cast<std::size_t>(best.index)];
+    if (best.index >= 0) result->gesture = templates->entries[static_cast<std::size_t>(best.index)].source;
     return result;
 }
 
-Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Query& query,
-                                                   const std::vector<std::shared_ptr<const GesturePattern>>& patterns) {
+Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Query& query, const Templates& templates) {
     Best best;
     const std::size_t k = query.strokes.size();
     Prepared scratch;
     std::vector<int> order(k);
+    std::vector<std::optional<Score>> pairs(k * k);
     for (int index = first; index <= last; ++index) {
-        const GesturePattern* pattern = patterns[static_cast<std::size_t>(index)].get();
-        if (!pattern) continue;
-        GestureData figure = NormalizeData(pattern->gesture, query.normalizeScale);
-        if (figure.lines.size() != k) continue;
+        const PreparedPattern& pattern = templates.entries[static_cast<std::size_t>(index)];
+        if (!pattern.source || pattern.forward.size() != k) continue;
 
-        const bool bothWays = !pattern->useLinesDirections;
-        std::vector<TemplateStroke> forward, backward;
-        for (const auto& line : figure.lines) {
-            if (bothWays) backward.push_back(PrepareTemplateStroke(Reversed(line.points), line.closedLine));
-            forward.push_back(PrepareTemplateStroke(line.points, line.closedLine));
-        }
+        const bool bothWays = !pattern.useLinesDirections;
         // Drawn stroke q against template stroke t, the better direction; each pair is worked out once.
-        std::vector<std::optional<Score>> pairs(k * k);
+        std::fill(pairs.begin(), pairs.end(), std::nullopt);
         auto pair = [&](std::size_t q, std::size_t t) -> const Score& {
             auto& slot = pairs[q * k + t];
             if (!slot) {
-                Score s = ScoreAgainst(query.strokes[q], forward[t], scratch);
+                Score s = ScoreAgainst(query.strokes[q], pattern.forward[t], scratch);
                 if (bothWays) {
-                    Score r = ScoreAgainst(query.strokes[q], backward[t], scratch);
+                    Score r = ScoreAgainst(query.strokes[q], pattern.backward[t], scratch);
                     if (r > s) s = r;
                 }
                 slot = s;
@@ -299,7 +450,7 @@ Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Qu
             if (total > best.score) best = {total, index};
         };
         std::iota(order.begin(), order.end(), 0);
-        if (pattern->useLinesOrder || !query.allOrders)
+        if (pattern.useLinesOrder || !query.allOrders)
             visit(order);
         else
             Permute(order, 0, visit);
