@@ -4,14 +4,20 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <exception>
 #include <numeric>
+#include <limits>
 #include <optional>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -33,24 +39,106 @@ float Delta(float a, float b) {
 
 float Positive(float degrees) { return degrees < 0.f ? degrees + 360.f : degrees; }
 
+// The sums below are added strictly in point order, one term after the other, so every way of computing them
+// gives the same float. Where SSE2 is there, the terms are worked out four at a time with the very operations
+// of the one-at-a-time code (no fused or reordered arithmetic), then added in order.
+float PositionTerm(Vector2 a, Vector2 b) { return Vector2::Distance(a, b) / kDiagonal; }
+float AngleTerm(float a, float b) { return std::fabs(Delta(a, b)) / 360.f; }
+float CurvatureTerm(float a, float b) { return std::fabs(a - b) / 360.f; }
+
+#if defined(__SSE2__)
+
+#define SK_INLINE [[gnu::always_inline]] inline
+
+// What std::floor gives, four at a time (the compiler's own inline sequence: truncate, step down below,
+// keep the sign of zero; values of 2^23 and more, infinities and NaN pass unchanged).
+SK_INLINE __m128 Floor4(__m128 x) {
+    const __m128 sign = _mm_set1_ps(-0.f);
+    const __m128 big = _mm_set1_ps(8388608.f);
+    const __m128 small = _mm_cmplt_ps(_mm_andnot_ps(sign, x), big);
+    __m128 f = _mm_cvtepi32_ps(_mm_cvttps_epi32(x));
+    f = _mm_sub_ps(f, _mm_and_ps(_mm_cmpgt_ps(f, x), _mm_set1_ps(1.f)));
+    f = _mm_or_ps(f, _mm_and_ps(x, sign));
+    return _mm_or_ps(_mm_and_ps(small, f), _mm_andnot_ps(small, x));
+}
+
+// c ? a : b, lane by lane.
+SK_INLINE __m128 Select(__m128 c, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(c, a), _mm_andnot_ps(c, b)); }
+
+// Points i .. i + 3 given by the x of the first.
+SK_INLINE __m128 PositionTerms4(const Vector2* a, const Vector2* b) {
+    static_assert(sizeof(Vector2) == 2 * sizeof(float));
+    const float* fa = &a->x;
+    const float* fb = &b->x;
+    const __m128 d01 = _mm_sub_ps(_mm_loadu_ps(fa), _mm_loadu_ps(fb));
+    const __m128 d23 = _mm_sub_ps(_mm_loadu_ps(fa + 4), _mm_loadu_ps(fb + 4));
+    const __m128 dx = _mm_shuffle_ps(d01, d23, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 dy = _mm_shuffle_ps(d01, d23, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+    return _mm_div_ps(length, _mm_set1_ps(kDiagonal));
+}
+
+// Delta, then its size: Repeat (t - floor(t / 360) * 360, clamped to 0 .. 360), folded to (-180, 180].
+SK_INLINE __m128 AngleTerms4(const float* a, const float* b) {
+    const __m128 full = _mm_set1_ps(360.f), half = _mm_set1_ps(180.f), zero = _mm_setzero_ps();
+    const __m128 t = _mm_sub_ps(_mm_loadu_ps(b), _mm_loadu_ps(a));
+    __m128 d = _mm_sub_ps(t, _mm_mul_ps(Floor4(_mm_div_ps(t, full)), full));
+    d = Select(_mm_cmplt_ps(d, zero), zero, Select(_mm_cmpgt_ps(d, full), full, d));
+    d = Select(_mm_cmpgt_ps(d, half), _mm_sub_ps(d, full), d);
+    return _mm_div_ps(_mm_andnot_ps(_mm_set1_ps(-0.f), d), full);
+}
+
+SK_INLINE __m128 CurvatureTerms4(const float* a, const float* b) {
+    const __m128 d = _mm_sub_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+    return _mm_div_ps(_mm_andnot_ps(_mm_set1_ps(-0.f), d), _mm_set1_ps(360.f));
+}
+
+struct Four {
+    alignas(16) float v[4];
+    explicit Four(__m128 x) { _mm_store_ps(v, x); }
+};
+
+#endif
+
 float PositionSum(std::span<const Vector2> p1, std::span<const Vector2> p2) {
     const std::size_t n = std::min(p1.size(), p2.size());
     float sum = 0.f;
-    for (std::size_t i = 0; i < n; ++i) sum += Vector2::Distance(p1[i], p2[i]) / kDiagonal;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const Four t(PositionTerms4(&p1[i], &p2[i]));
+        for (float v : t.v) sum += v;
+    }
+#endif
+    for (; i < n; ++i) sum += PositionTerm(p1[i], p2[i]);
     return sum;
 }
 
 float AngleSum(std::span<const float> a1, std::span<const float> a2) {
     const std::size_t n = std::min(a1.size(), a2.size());
     float sum = 0.f;
-    for (std::size_t i = 0; i < n; ++i) sum += std::fabs(Delta(a1[i], a2[i])) / 360.f;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const Four t(AngleTerms4(&a1[i], &a2[i]));
+        for (float v : t.v) sum += v;
+    }
+#endif
+    for (; i < n; ++i) sum += AngleTerm(a1[i], a2[i]);
     return sum;
 }
 
 float CurvatureSum(std::span<const float> c1, std::span<const float> c2) {
     const std::size_t n = std::min(c1.size(), c2.size());
     float sum = 0.f;
-    for (std::size_t i = 0; i < n; ++i) sum += std::fabs(c1[i] - c2[i]) / 360.f;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const Four t(CurvatureTerms4(&c1[i], &c2[i]));
+        for (float v : t.v) sum += v;
+    }
+#endif
+    for (; i < n; ++i) sum += CurvatureTerm(c1[i], c2[i]);
     return sum;
 }
 
@@ -69,68 +157,202 @@ struct Prepared {
     }
 };
 
-Score Linear(const Prepared& a, const Prepared& b) {
+// A stroke's arrays as Linear reads them.
+struct StrokeView {
+    std::span<const Vector2> points;
+    std::span<const float> angles;
+    std::span<const float> curvature;
+};
+
+StrokeView View(const Prepared& p) { return {p.points, p.angles, p.curvature}; }
+
+// The three sums side by side: each is still added in point order, but the three run at once.
+Score Linear(const StrokeView& a, const StrokeView& b) {
     if (a.points.empty() || b.points.empty()) return Score::MaxDistance();
-    return {PositionSum(a.points, b.points), CurvatureSum(a.curvature, b.curvature), AngleSum(a.angles, b.angles)};
+    const std::size_t n = std::min(a.points.size(), b.points.size());
+    if (std::min(a.angles.size(), b.angles.size()) != n || std::min(a.curvature.size(), b.curvature.size()) != n)
+        return {PositionSum(a.points, b.points), CurvatureSum(a.curvature, b.curvature), AngleSum(a.angles, b.angles)};
+    float position = 0.f, curvature = 0.f, angle = 0.f;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const Four p(PositionTerms4(&a.points[i], &b.points[i]));
+        const Four c(CurvatureTerms4(&a.curvature[i], &b.curvature[i]));
+        const Four t(AngleTerms4(&a.angles[i], &b.angles[i]));
+        for (int k = 0; k < 4; ++k) {
+            position += p.v[k];
+            curvature += c.v[k];
+            angle += t.v[k];
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        position += PositionTerm(a.points[i], b.points[i]);
+        curvature += CurvatureTerm(a.curvature[i], b.curvature[i]);
+        angle += AngleTerm(a.angles[i], b.angles[i]);
+    }
+    return {position, curvature, angle};
+}
+
+// The least position sum at which a score can no longer be greater than the bar, whatever the other two sums:
+// those add 0 or more, and the score never grows with any distance. Found over the float order, as the score
+// only falls as the position sum grows. Infinity when even an infinite sum can beat the bar.
+float PositionLimit(float bar) {
+    auto beats = [bar](float position) { return Score(position, 0.f, 0.f).score() > bar; };
+    const float inf = std::numeric_limits<float>::infinity();
+    if (beats(inf)) return inf;
+    if (!beats(0.f)) return 0.f;
+    std::uint32_t lo = 0, hi = 0x7f800000u;  // beats(lo), not beats(hi); positive floats order as their bits
+    while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        float f;
+        std::memcpy(&f, &mid, sizeof f);
+        (beats(f) ? lo : hi) = mid;
+    }
+    float limit;
+    std::memcpy(&limit, &hi, sizeof limit);
+    return limit;
+}
+
+// Linear, given up (false) as soon as the position sum reaches the limit: float sums of terms of 0 or more
+// never shrink, so the score could not beat the bar the limit was found for.
+bool LinearBelowLimit(const StrokeView& a, const StrokeView& b, float limit, Score& out) {
+    if (a.points.empty() || b.points.empty()) {
+        out = Score::MaxDistance();
+        return true;
+    }
+    const std::size_t n = std::min(a.points.size(), b.points.size());
+    if (std::min(a.angles.size(), b.angles.size()) != n || std::min(a.curvature.size(), b.curvature.size()) != n) {
+        out = Linear(a, b);
+        return true;
+    }
+    float position = 0.f;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const Four p(PositionTerms4(&a.points[i], &b.points[i]));
+        for (float v : p.v) position += v;
+        if (position >= limit) return false;
+    }
+#endif
+    for (; i < n; ++i) position += PositionTerm(a.points[i], b.points[i]);
+    if (position >= limit) return false;
+
+    float curvature = 0.f, angle = 0.f;
+    i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const Four c(CurvatureTerms4(&a.curvature[i], &b.curvature[i]));
+        const Four t(AngleTerms4(&a.angles[i], &b.angles[i]));
+        for (int k = 0; k < 4; ++k) {
+            curvature += c.v[k];
+            angle += t.v[k];
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        curvature += CurvatureTerm(a.curvature[i], b.curvature[i]);
+        angle += AngleTerm(a.angles[i], b.angles[i]);
+    }
+    out = {position, curvature, angle};
+    return true;
 }
 
 // A closed template stroke and every rotation of it (start moved to point r, start repeated at the end).
-// Away from the ends of a rotation its chords are chords of the ring, so their directions are worked out once
-// and looked up; the values are the same floats the rotated copy would give.
+// Away from the ends of a rotation its chords are chords of the ring, so their directions and turning are
+// worked out once; the few near the ends are worked out once per rotation. Every value is the float the
+// rotated copy would give, and a rotation is read in place from the ring written out twice.
 class Ring {
 public:
     explicit Ring(Recognizer::Points pts) : p_(std::move(pts)) {
         const std::size_t m = p_.size();
         cached_ = m >= 2 * kReach;
         if (!cached_) return;
-        mid_.resize(m);
-        turn_.resize(m);
-        std::vector<float> back(m);
+        const std::size_t n = m + 1;
+        std::vector<float> mid(m), turn(m), back(m);
         for (std::size_t j = 0; j < m; ++j) {
-            mid_[j] = Positive(Dir(p_[(j + kReach) % m] - p_[(j + m - kReach) % m]));
+            mid[j] = Positive(Dir(p_[(j + kReach) % m] - p_[(j + m - kReach) % m]));
             back[j] = Dir(p_[j] - p_[(j + m - kReach) % m]);
         }
-        for (std::size_t j = 0; j < m; ++j) turn_[j] = Delta(back[j], back[(j + kReach) % m]);
+        for (std::size_t j = 0; j < m; ++j) turn[j] = Delta(back[j], back[(j + kReach) % m]);
+        twice_.resize(2 * m);
+        mid2_.resize(2 * m);
+        turn2_.resize(2 * m);
+        for (std::size_t j = 0; j < 2 * m; ++j) {
+            twice_[j] = p_[j % m];
+            mid2_[j] = mid[j % m];
+            turn2_[j] = turn[j % m];
+        }
+        // The directions of the first and last kReach points of each rotation.
+        ends_.resize(m * 2 * kReach);
+        for (std::size_t r = 0; r < m; ++r) {
+            auto at = [&](std::size_t k) { return twice_[r + k]; };
+            float* e = &ends_[r * 2 * kReach];
+            for (std::size_t i = 0; i < static_cast<std::size_t>(kReach); ++i) {
+                e[i] = Positive(Dir(at(std::min(i + kReach, n - 1)) - at(0)));
+                const std::size_t j = n - kReach + i;
+                e[kReach + i] = Positive(Dir(at(n - 1) - at(j - kReach)));
+            }
+        }
     }
 
     std::size_t size() const { return p_.size(); }
 
-    void Rotate(std::size_t r, Prepared& out) const {
+    // Rotation r, its arrays written to the scratch where they cannot be read in place.
+    StrokeView Rotation(std::size_t r, Prepared& scratch) const {
         const std::size_t m = p_.size(), n = m + 1;
-        out.points.resize(n);
-        for (std::size_t k = 0; k < n; ++k) out.points[k] = p_[(r + k) % m];
-        const auto& R = out.points;
-        out.angles.resize(n);
-        out.curvature.assign(n, 0.f);
-        for (std::size_t i = 0; i < n; ++i) {
-            const bool interior = i >= kReach && i + kReach <= n - 1;
-            if (cached_ && interior) {
-                out.angles[i] = mid_[(r + i) % m];
-            } else {
-                std::size_t hi = std::min(i + kReach, n - 1), lo = i >= kReach ? i - kReach : 0;
-                out.angles[i] = Positive(Dir(R[hi] - R[lo]));
-            }
-        }
-        for (std::size_t i = kReach; i + kReach + 1 <= n; ++i) {
-            out.curvature[i] = cached_ ? turn_[(r + i) % m]
-                                       : Delta(Dir(R[i] - R[i - kReach]), Dir(R[i + kReach] - R[i]));
-        }
+        if (!cached_) return Uncached(r, scratch);
+        scratch.angles.resize(n);
+        scratch.curvature.resize(n);
+        const float* e = &ends_[r * 2 * kReach];
+        std::copy(e, e + kReach, scratch.angles.begin());
+        std::copy(mid2_.begin() + static_cast<std::ptrdiff_t>(r + kReach),
+                  mid2_.begin() + static_cast<std::ptrdiff_t>(r + n - kReach), scratch.angles.begin() + kReach);
+        std::copy(e + kReach, e + 2 * kReach, scratch.angles.begin() + static_cast<std::ptrdiff_t>(n - kReach));
+        std::fill(scratch.curvature.begin(), scratch.curvature.begin() + kReach, 0.f);
+        std::copy(turn2_.begin() + static_cast<std::ptrdiff_t>(r + kReach),
+                  turn2_.begin() + static_cast<std::ptrdiff_t>(r + n - kReach), scratch.curvature.begin() + kReach);
+        std::fill(scratch.curvature.begin() + static_cast<std::ptrdiff_t>(n - kReach), scratch.curvature.end(), 0.f);
+        return {std::span<const Vector2>(twice_).subspan(r, n), scratch.angles, scratch.curvature};
     }
 
 private:
+    // Too short for chords of the ring: the rotated copy itself.
+    StrokeView Uncached(std::size_t r, Prepared& out) const {
+        const std::size_t m = p_.size(), n = m + 1;
+        out.points.resize(n);
+        for (std::size_t k = 0; k < n; ++k) out.points[k] = p_[(r + k) % m];
+        out.angles = Recognizer::CalcAngles(out.points);
+        out.curvature = Recognizer::CalcCurvature(out.points);
+        return View(out);
+    }
+
     Recognizer::Points p_;
     bool cached_ = false;
-    std::vector<float> mid_;
-    std::vector<float> turn_;
+    Recognizer::Points twice_;
+    std::vector<float> mid2_;
+    std::vector<float> turn2_;
+    std::vector<float> ends_;  // per rotation: the first kReach directions, then the last kReach
 };
 
-Score Circular(const Prepared& a, const Ring& ring, Prepared& scratch) {
+// The first rotation counts, then any strictly greater one replaces it. A rotation that cannot beat the best so
+// far is never the answer and is given up early. With a floor, the caller only wants a score greater than it:
+// rotations that cannot beat it are given up too, and the answer is exact only when it is above the floor.
+Score Circular(const Prepared& a, const Ring& ring, Prepared& scratch, std::optional<float> floor) {
     if (a.points.empty() || ring.size() == 0) return Score::MaxDistance();
-    Score best;
-    for (std::size_t r = 0; r < ring.size(); ++r) {
-        ring.Rotate(r, scratch);
-        Score s = Linear(a, scratch);
-        if (r == 0 || s > best) best = s;
+    const StrokeView drawn = View(a);
+    Score best = Linear(drawn, ring.Rotation(0, scratch));
+    float bar = std::numeric_limits<float>::quiet_NaN(), limit = 0.f;
+    for (std::size_t r = 1; r < ring.size(); ++r) {
+        float now = best.score();
+        if (floor) now = std::max(now, *floor);
+        if (!(now == bar)) {
+            bar = now;
+            // A NaN bar is never beaten: a NaN best is never replaced.
+            limit = bar == bar ? PositionLimit(bar) : -std::numeric_limits<float>::infinity();
+        }
+        Score s;
+        if (LinearBelowLimit(drawn, ring.Rotation(r, scratch), limit, s) && s > best) best = s;
     }
     return best;
 }
@@ -150,8 +372,9 @@ TemplateStroke PrepareTemplateStroke(Recognizer::Points pts, bool closed) {
     return t;
 }
 
-Score ScoreAgainst(const Prepared& a, const TemplateStroke& t, Prepared& scratch) {
-    return t.closed ? Circular(a, *t.closed, scratch) : Linear(a, *t.open);
+// With a floor, a closed stroke's score not greater than it may come back in place of the exact one.
+Score ScoreAgainst(const Prepared& a, const TemplateStroke& t, Prepared& scratch, std::optional<float> floor = {}) {
+    return t.closed ? Circular(a, *t.closed, scratch, floor) : Linear(View(a), View(*t.open));
 }
 
 // The orderings in the same sequence as Recognizer::GenPermutations, without building the list.
@@ -430,7 +653,8 @@ Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Qu
             if (!slot) {
                 Score s = ScoreAgainst(query.strokes[q], pattern.forward[t], scratch);
                 if (bothWays) {
-                    Score r = ScoreAgainst(query.strokes[q], pattern.backward[t], scratch);
+                    // Only a greater score counts, so the other way is given up once it cannot be.
+                    Score r = ScoreAgainst(query.strokes[q], pattern.backward[t], scratch, s.score());
                     if (r > s) s = r;
                 }
                 slot = s;
