@@ -1,5 +1,7 @@
 // Recognition of a two-stroke drawing against 16 and 48 one- and two-stroke templates, with 1 and with 4
-// threads, beside the classic $1 recognizer on the same templates and drawing.
+// threads, beside the classic $1 recognizer on the same templates and drawing. Two sets of templates: open
+// strokes only, and one template in four with a closed stroke (a closed stroke is tried from each of its
+// 101 starts, which $1 has no counterpart for).
 //
 // Goal: the game's recognizer is at most as slow as $1 ("vs_dollar1" at most 1). $1 here is the unistroke
 // recognizer as published by Wobbrock, Wilson and Li (2007): 64 points, rotation to the indicative angle,
@@ -40,8 +42,8 @@ GestureLine Circle(float cx, float cy, float r, float start, int n, bool closed)
     return l;
 }
 
-// Half one-stroke, half two-stroke templates; one in four has a closed stroke.
-std::vector<std::shared_ptr<const GesturePattern>> Templates(int count) {
+// Half one-stroke, half two-stroke templates; with `closed`, one in four has a closed stroke.
+std::vector<std::shared_ptr<const GesturePattern>> Templates(int count, bool closed) {
     std::vector<std::shared_ptr<const GesturePattern>> out;
     auto add = [&](std::vector<GestureLine> lines) {
         auto p = std::make_shared<GesturePattern>();
@@ -53,13 +55,13 @@ std::vector<std::shared_ptr<const GesturePattern>> Templates(int count) {
     for (int i = 0; i < half; ++i) {
         float k = float(i % 8), v = float(i / 8);
         if (i % 4 == 3)
-            add({Circle(0.5f, 0.5f, 0.4f - 0.03f * v, 30 * k, 40, true)});
+            add({Circle(0.5f, 0.5f, 0.4f - 0.03f * v, 30 * k, 40, closed)});
         else
             add({Stroke({{0, 0}, {0.3f + 0.05f * k, 1 - 0.1f * v}, {0.7f, 0.1f * k}, {1, 1}}, 12)});
     }
     for (int i = 0; i < count - half; ++i) {
         float k = float(i % 8), v = float(i / 8);
-        GestureLine second = i % 4 == 1 ? Circle(0.5f, 0.4f, 0.2f + 0.02f * k, 0, 30, true)
+        GestureLine second = i % 4 == 1 ? Circle(0.5f, 0.4f, 0.2f + 0.02f * k, 0, 30, closed)
                                         : Stroke({{0.5f, 0.9f - 0.1f * v}, {0.5f, 0.1f * k}, {0.9f, 0.2f}}, 10);
         add({Stroke({{0, 1}, {1, 1 - 0.05f * k - 0.02f * v}}, 15), second});
     }
@@ -207,48 +209,56 @@ private:
     mutable std::vector<Vector2> scratch_;
 };
 
-// Milliseconds per recognition, over at least a fifth of a second.
-template <typename F>
-double MillisecondsPerCall(F&& call) {
+// Milliseconds per call of each, measured in turns so that both see the same load on the machine: the
+// medians over the turns.
+struct Compared {
+    double ours = 0, theirs = 0;
+};
+template <typename A, typename B>
+Compared MillisecondsPerCall(A&& ours, B&& theirs) {
     using Clock = std::chrono::steady_clock;
-    long calls = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) call();
-        calls += 10;
-        elapsed = Clock::now() - start;
+    auto time = [](auto& call, int calls) {
+        const auto start = Clock::now();
+        for (int i = 0; i < calls; ++i) call();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / calls;
+    };
+    // Batches of about 5 ms each.
+    const int ourCalls = std::max(1, static_cast<int>(5.0 / std::max(time(ours, 3), 1e-4)));
+    const int theirCalls = std::max(1, static_cast<int>(5.0 / std::max(time(theirs, 3), 1e-4)));
+    std::vector<double> a, b;
+    for (int turn = 0; turn < 21; ++turn) {
+        a.push_back(time(ours, ourCalls));
+        b.push_back(time(theirs, theirCalls));
     }
-    return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(calls);
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(a), median(b)};
 }
 
-// Args: templates, threads.
+// Args: templates, threads, closed strokes (0 or 1).
 void BM_Recognize(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool closed = state.range(2) != 0;
     Recognizer r;
-    r.patterns = Templates(count);
+    r.patterns = Templates(count, closed);
     r.numberOfThreads = static_cast<int>(state.range(1));
     const GestureData drawing = Drawing();
     r.Recognize(drawing, true);  // the templates are prepared on the first call after they are set
-
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(r.Recognize(drawing, true));
-    const double ours = std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
-                        static_cast<double>(state.iterations());
 
     const DollarOne dollar(r.patterns);
-    const double theirs = MillisecondsPerCall([&] { benchmark::DoNotOptimize(dollar.Recognize(drawing)); });
-    state.counters["dollar1_ms"] = theirs;
-    state.counters["vs_dollar1"] = ours / theirs;
-    state.SetLabel(std::to_string(count) + " templates, " + std::to_string(r.numberOfThreads) +
-                   " thread(s); goal: vs_dollar1 <= 1");
+    const Compared c = MillisecondsPerCall([&] { benchmark::DoNotOptimize(r.Recognize(drawing, true)); },
+                                           [&] { benchmark::DoNotOptimize(dollar.Recognize(drawing)); });
+    state.counters["ms"] = c.ours;
+    state.counters["dollar1_ms"] = c.theirs;
+    state.counters["vs_dollar1"] = c.ours / c.theirs;
+    state.SetLabel(std::to_string(count) + (closed ? " templates (1 in 4 closed), " : " open templates, ") +
+                   std::to_string(r.numberOfThreads) + " thread(s); goal: vs_dollar1 <= 1");
 }
 BENCHMARK(BM_Recognize)
-    ->Args({16, 1})
-    ->Args({16, 4})
-    ->Args({48, 1})
-    ->Args({48, 4})
+    ->ArgsProduct({{16, 48}, {1, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
