@@ -662,6 +662,25 @@ Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Qu
             return *slot;
         };
         auto visit = [&](std::span<const int> candidate) {
+            const auto n = static_cast<float>(k);
+            // A closed template stroke is costly to score: first see whether the order could win with that
+            // stroke's distances taken as 0 (the sums of distances of 0 or more only grow, so this is a
+            // bound), and give the order up when it could not.
+            bool pending = false;
+            float p = 0.f, c = 0.f, a = 0.f;
+            for (std::size_t i = 0; i < k; ++i) {
+                const std::size_t q = static_cast<std::size_t>(candidate[i]);
+                if (!pairs[q * k + i] && pattern.forward[i].closed) {
+                    pending = true;
+                    continue;
+                }
+                const Score& s = pair(q, i);
+                p += s.positionDistance;
+                c += s.curvatureDistance;
+                a += s.angleDistance;
+            }
+            if (pending && !(Score(p / n, c / n, a / n) > best.score)) return;
+
             float position = 0.f, curvature = 0.f, angle = 0.f;
             for (std::size_t i = 0; i < k; ++i) {
                 const Score& s = pair(static_cast<std::size_t>(candidate[i]), i);
@@ -669,7 +688,6 @@ Recognizer::Best Recognizer::SearchThroughPatterns(int first, int last, const Qu
                 curvature += s.curvatureDistance;
                 angle += s.angleDistance;
             }
-            const auto n = static_cast<float>(k);
             Score total(position / n, curvature / n, angle / n);
             if (total > best.score) best = {total, index};
         };
