@@ -202,7 +202,22 @@ float PositionLimit(float bar) {
     const float inf = std::numeric_limits<float>::infinity();
     if (beats(inf)) return inf;
     if (!beats(0.f)) return 0.f;
-    std::uint32_t lo = 0, hi = 0x7f800000u;  // beats(lo), not beats(hi); positive floats order as their bits
+    // Near where the score formula crosses the bar, then to the exact float a step at a time.
+    float x = std::clamp(50.f * (1.f - (6.f * bar - 2.f) / 4.f), 0.f, 50.f);
+    for (int step = 0; step < 64; ++step) {
+        if (beats(x)) {
+            x = std::nextafter(x, inf);
+            continue;
+        }
+        const float below = std::nextafter(x, 0.f);
+        if (x > 0.f && !beats(below)) {
+            x = below;
+            continue;
+        }
+        return x;
+    }
+    // Over the float order otherwise: positive floats order as their bits.
+    std::uint32_t lo = 0, hi = 0x7f800000u;  // beats(lo), not beats(hi)
     while (hi - lo > 1) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         float f;
@@ -936,7 +951,10 @@ std::vector<float> Recognizer::CalcAngles(std::span<const Vector2> points) {
 std::vector<float> Recognizer::CalcCurvature(std::span<const Vector2> points) {
     const std::size_t n = points.size();
     std::vector<float> c(n, 0.f);
-    for (std::size_t i = kReach; i + kReach + 1 <= n; ++i)
-        c[i] = Delta(Dir(points[i] - points[i - kReach]), Dir(points[i + kReach] - points[i]));
+    if (n < 2 * kReach + 1) return c;
+    // The chord back from point j; the chord ahead of point i is the one back from i + kReach.
+    std::vector<float> back(n);
+    for (std::size_t j = kReach; j < n; ++j) back[j] = Dir(points[j] - points[j - kReach]);
+    for (std::size_t i = kReach; i + kReach + 1 <= n; ++i) c[i] = Delta(back[i], back[i + kReach]);
     return c;
 }
