@@ -357,9 +357,10 @@ Score Circular(const Prepared& a, const Ring& ring, Prepared& scratch, std::opti
     if (a.points.empty() || ring.size() == 0) return Score::MaxDistance();
     const StrokeView drawn = View(a);
     Score best = Linear(drawn, ring.Rotation(0, scratch));
+    float bestScore = best.score();
     float bar = std::numeric_limits<float>::quiet_NaN(), limit = 0.f;
     for (std::size_t r = 1; r < ring.size(); ++r) {
-        float now = best.score();
+        float now = bestScore;
         if (floor) now = std::max(now, *floor);
         if (!(now == bar)) {
             bar = now;
@@ -367,7 +368,12 @@ Score Circular(const Prepared& a, const Ring& ring, Prepared& scratch, std::opti
             limit = bar == bar ? PositionLimit(bar) : -std::numeric_limits<float>::infinity();
         }
         Score s;
-        if (LinearBelowLimit(drawn, ring.Rotation(r, scratch), limit, s) && s > best) best = s;
+        if (!LinearBelowLimit(drawn, ring.Rotation(r, scratch), limit, s)) continue;
+        const float score = s.score();
+        if (score > bestScore) {
+            best = s;
+            bestScore = score;
+        }
     }
     return best;
 }
@@ -387,9 +393,12 @@ TemplateStroke PrepareTemplateStroke(Recognizer::Points pts, bool closed) {
     return t;
 }
 
-// With a floor, a closed stroke's score not greater than it may come back in place of the exact one.
+// With a floor, a score not greater than it may come back in place of the exact one.
 Score ScoreAgainst(const Prepared& a, const TemplateStroke& t, Prepared& scratch, std::optional<float> floor = {}) {
-    return t.closed ? Circular(a, *t.closed, scratch, floor) : Linear(View(a), View(*t.open));
+    if (t.closed) return Circular(a, *t.closed, scratch, floor);
+    if (!floor) return Linear(View(a), View(*t.open));
+    Score s;
+    return LinearBelowLimit(View(a), View(*t.open), PositionLimit(*floor), s) ? s : Score::MaxDistance();
 }
 
 // The orderings in the same sequence as Recognizer::GenPermutations, without building the list.
