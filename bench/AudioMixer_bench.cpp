@@ -16,11 +16,12 @@
 
 namespace {
 
-// One second of quiet 16-bit stereo at the device's rate.
-void WriteClip(const std::filesystem::path& file) {
+// Quiet 16-bit samples: one second of stereo at the device's rate unless told otherwise.
+void WriteClip(const std::filesystem::path& file, std::uint32_t seconds = 1, std::uint16_t channels = 2,
+               std::uint32_t rate = 44100) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
-    const std::uint32_t frames = 44100, data = frames * 4;
+    const std::uint32_t frames = rate * seconds, data = frames * 2 * channels;
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out.write("RIFF", 4);
@@ -28,14 +29,14 @@ void WriteClip(const std::filesystem::path& file) {
     out.write("WAVEfmt ", 8);
     u32(16);
     u16(1);  // PCM
-    u16(2);
-    u32(44100);
-    u32(44100 * 4);
-    u16(4);
+    u16(channels);
+    u32(rate);
+    u32(rate * 2 * channels);
+    u16(static_cast<std::uint16_t>(2 * channels));
     u16(16);
     out.write("data", 4);
     u32(data);
-    std::vector<std::int16_t> samples(frames * 2, 16);
+    std::vector<std::int16_t> samples(frames * channels, 16);
     out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(data));
 }
 
@@ -60,5 +61,40 @@ void BM_AudioMixerTick(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_AudioMixerTick)->Arg(4)->Arg(32)->Arg(128);
+
+// The main thread's cost of starting a piece of music: a 30 s track at 22050 Hz mono (as the game's own
+// music), decoded whole (arg 0, as effects are) or streamed (arg 1, as music is). Goal: streamed, a
+// fraction of a millisecond whatever the track's length.
+void BM_StartMusic(benchmark::State& state) {
+    sk::Log::SetOutputEnabled(false);
+    auto root = std::filesystem::temp_directory_path() / ("sk-music-bench-" + std::to_string(::getpid()));
+    WriteClip(root / "Resources/Audio/track.wav", 30, 1, 22050);
+    sk::Application::SetAssetsPath(root);
+    sk::AudioDevice::Open("dummy");
+    const bool streamed = state.range(0) == 1;
+    {
+        sk::AudioVoice voice;
+        for (auto _ : state) {
+            sk::AudioClip::ClearCache();
+            voice.SetClip(streamed ? sk::AudioClip::LoadStream("Audio/track") : sk::AudioClip::Load("Audio/track"));
+            voice.Play();
+            voice.Stop();
+        }
+    }
+    state.SetLabel(streamed ? "streamed" : "decoded whole");
+    sk::AudioDevice::Close();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_StartMusic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What leaving costs: opening and closing SDL's dummy device, as every headless run does.
+void BM_OpenAndCloseDummyDevice(benchmark::State& state) {
+    sk::Log::SetOutputEnabled(false);
+    for (auto _ : state) {
+        sk::AudioDevice::Open("dummy");
+        sk::AudioDevice::Close();
+    }
+}
+BENCHMARK(BM_OpenAndCloseDummyDevice)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -37,9 +37,13 @@ bool TryOpen(std::string_view driver, std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    // Where nothing is heard a small buffer costs nothing and keeps the close short.
+    const std::string_view current = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    const int frames =
+        current == "dummy" || current == "disk" ? AudioDevice::kSilentBufferFrames : AudioDevice::kBufferFrames;
     // No format changes allowed: SDL converts for the hardware, so our buffers stay in our format.
-    if (Mix_OpenAudioDevice(AudioDevice::kSampleRate, AUDIO_S16SYS, AudioDevice::kChannels,
-                            AudioDevice::kBufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioDevice::kSampleRate, AUDIO_S16SYS, AudioDevice::kChannels, frames, nullptr, 0) !=
+        0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -10,6 +10,8 @@ class AudioChannelPool;
 //
 // The format is fixed so that every clip is decoded to it once and plays without conversion:
 // 44100 Hz, 2 channels, signed 16-bit samples in native byte order, 1024 frames a buffer (23 ms).
+// On the drivers nobody listens to ("dummy", "disk") the buffer is 128 frames: SDL's audio thread sleeps
+// a buffer's time between buffers and twice that before it stops, and closing the device waits for it.
 //
 // A device that cannot be opened leaves one log line; the mixer then runs on SDL's "dummy" driver,
 // so clips still decode and voices keep their timing, and nothing is heard.
@@ -19,6 +21,7 @@ public:
     static constexpr int kChannels = 2;
     static constexpr int kBytesPerFrame = kChannels * 2;
     static constexpr int kBufferFrames = 1024;
+    static constexpr int kSilentBufferFrames = 128;
 
     // driver: an SDL audio driver name ("dummy", "disk", "pulseaudio", ...), or empty for SDL's own
     // choice (which honours SDL_AUDIODRIVER). The "disk" driver writes the raw samples to the file

@@ -12,8 +12,10 @@
 namespace sk {
 namespace {
 
+// The mixer scales its channels itself; the music stream is scaled by the pool.
 void ApplyMasterVolume(float volume) {
     if (AudioDevice::isOpen()) Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (auto* pool = AudioDevice::channels()) pool->SetMasterVolume(volume);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool AudioSource::CanPlay() const {
 
 void AudioSource::Reload(std::shared_ptr<const AudioClip>& clip) const {
     if (!clip || !clip->empty() || clip->path().empty() || !AudioDevice::isOpen()) return;
-    clip = AudioClip::Load(clip->path());
+    clip = clip->streamed() ? AudioClip::LoadStream(clip->path()) : AudioClip::Load(clip->path());
 }
 
 void AudioSource::Play() {

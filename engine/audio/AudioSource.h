@@ -45,7 +45,7 @@ public:
 
 private:
     bool CanPlay() const;
-    // A clip read while the device was closed carries only its path; decode it now.
+    // A clip read while the device was closed carries only its path and kind; load it now.
     void Reload(std::shared_ptr<const AudioClip>& clip) const;
 
     std::shared_ptr<const AudioClip> clip_;

@@ -170,8 +170,9 @@ bool AudioVoice::Step(Sound& sound, double dt) {
     }
     if (sound.channelLoops)
         Halt(sound);  // looping was switched off: end with this pass
-    else
-        sound.channel = {};  // the mixer plays out what is left and frees the channel itself
+    else if (auto* pool = AudioMixer::channels())
+        pool->Release(sound.channel);  // the mixer plays out what is left and frees the channel itself
+    sound.channel = {};
     return false;
 }
 

@@ -3,14 +3,18 @@
 // resampled to Detail + 1 points evenly along its length, optionally scaled into the unit square, and compared
 // point by point by position, direction and turning, over every order of the drawn strokes and both directions
 // of each (unless the template fixes them) and every start of a closed template stroke. The templates can be
-// searched by several worker threads; they are joined before Recognize returns, and ties go to the earlier
-// template whatever the number of threads.
+// searched by several worker threads, kept for the whole run; a search is over before Recognize returns, and
+// ties go to the earlier template whatever the number of threads.
+//
+// The templates are normalized and prepared once and kept until `patterns` change (another list, another
+// template, or a template edited in place); the kept work gives exactly the results of working them out anew.
 //
 // The work is bounded: a figure with more strokes than any template is refused, and above
 // MaxStrokesForAllOrders strokes only the drawn order is tried (both logged).
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <thread>
@@ -41,6 +45,11 @@ public:
 
     // Synchronous; returns a new result (no gesture and score 0 when nothing matched).
     ResultPtr Recognize(const GestureData& figure, bool normalizeScale = true) const;
+
+    Recognizer() = default;
+    // A copy shares the prepared templates (they are never changed, only replaced).
+    Recognizer(const Recognizer& other);
+    Recognizer& operator=(const Recognizer& other);
 
     // A recognition running on its own thread, with copies of the figure and the templates. The owner polls
     // it once a frame; the callback runs inside the Poll that sees the work finished.
@@ -97,11 +106,17 @@ public:
 
 private:
     struct Query;
+    struct Templates;
     struct Best {
         Score score = Score::MaxDistance();
         int index = -1;
     };
+    // The templates as `patterns` are now, prepared for the scale mode; made anew only after a change.
+    std::shared_ptr<const Templates> PreparedTemplates(bool normalizeScale) const;
     ResultPtr findPattern(const GestureData& query, bool normalizeScale) const;
-    static Best SearchThroughPatterns(int first, int last, const Query& query,
-                                      const std::vector<std::shared_ptr<const GesturePattern>>& patterns);
+    static Best SearchThroughPatterns(int first, int last, const Query& query, const Templates& templates);
+
+    mutable std::mutex preparedMutex_;
+    // Indexed by normalizeScale.
+    mutable std::shared_ptr<const Templates> prepared_[2];
 };

@@ -127,13 +127,18 @@ std::shared_ptr<const sk::AudioClip> NQSound2D::LoadClip(const std::string& audi
     return sk::AudioClip::Find(audioClipPathPrefix + audioClip);
 }
 
+// Streamed: a piece of music is long and plays once at a time, so it is never decoded whole.
+std::shared_ptr<const sk::AudioClip> NQSound2D::LoadMusic(const std::string& audioClip) {
+    return sk::AudioClip::FindStream(audioClipPathPrefix + audioClip);
+}
+
 void NQSound2D::PlayBackgroundMusic(const std::string& audioClip, float volume) {
     if (audioClip == s_lastPlayingBgMusicName) return;
     PlayBackgroundMusicAnew(audioClip, volume);
 }
 
 void NQSound2D::PlayBackgroundMusicAnew(const std::string& audioClip, float volume) {
-    auto clip = LoadClip(audioClip);
+    auto clip = LoadMusic(audioClip);
     sk::Log::Info("PlayBackgroundMusic " + audioClipPathPrefix + audioClip);
     if (!clip) {
         sk::Log::Info("NQSound2D: not found audio clip " + audioClip);

@@ -53,7 +53,7 @@ public:
     // Looping, not started on its own, muted as the music switch says.
     static void SetBgAudioSource(sk::AudioSource* source);
 
-    // "Audio/" + name; the name of the piece already playing is ignored.
+    // "Audio/" + name, streamed; the name of the piece already playing is ignored.
     static void PlayBackgroundMusic(const std::string& audioClip, float volume);
     // From the beginning, muted while the music is; never unmuted here.
     static void PlayBackgroundMusic(std::shared_ptr<const sk::AudioClip> audioClip, float volume);
@@ -92,6 +92,7 @@ private:
     void StopEffectSource(PlayingEffectInfo& info);
     void StopAll(int exceptId, bool except);
     static std::shared_ptr<const sk::AudioClip> LoadClip(const std::string& audioClip);
+    static std::shared_ptr<const sk::AudioClip> LoadMusic(const std::string& audioClip);
 
     sk::Handle<sk::AudioListener> m_audioListener;
     sk::Handle<sk::AudioSource> m_bgAudioSource;
