@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
     }
     World::RootsChanged(self, oldParent);
+    self->UpdateActiveInHierarchy();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
