@@ -74,10 +74,10 @@ Json WriteTree(const SceneObject& o, WriteContext& ctx) {
         }
         comps.push_back(WriteComponent(*c, ctx));
     }
-    out["components"] = comps;
+    out["components"] = std::move(comps);
     Json children = Json::array();
     for (Transform* child : o.transform()->children()) children.push_back(WriteTree(*child->sceneObject(), ctx));
-    out["children"] = children;
+    out["children"] = std::move(children);
     return out;
 }
 

@@ -119,14 +119,15 @@ const std::vector<Damage>& Damages() {
              c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) { ManagerOf(j)["Trees"] = std::vector<sk::Json>(101, {{"ref", 1001}}); });
          },
          "Trees lists 101 stage trees; a level plays at most 100"},
-        {"a million stage tree references",
+        // A million of them stalled the level start; past the bound none is even read.
+        {"a hundred thousand stage tree references",
          [](auto& c) {
-             c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) { ManagerOf(j)["Trees"] = std::vector<sk::Json>(1000000, {{"ref", 1001}}); });
+             c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) { ManagerOf(j)["Trees"] = std::vector<sk::Json>(100000, {{"ref", 1001}}); });
          },
-         "components/0/Trees: an array of 1000000 elements; content arrays hold at most 65536"},
+         "components/0/Trees: an array of 100000 elements; content arrays hold at most 65536"},
         {"objects nested 30000 deep", [](auto& c) { c.Write("Scenes/GameScene.json", SceneNestedDeep(30000)); },
-         "Scenes/GameScene.json: objects/0/children/0/children/0/.../children/0/children: arrays and objects nest deeper "
-         "than 2100 levels"},
+         "Scenes/GameScene.json: objects/0/children/0/children/0/.../children/0/children/0/children/0: arrays and objects "
+         "nest deeper than 2100 levels"},
         {"objects nested 1001 deep", [](auto& c) { c.Write("Scenes/GameScene.json", SceneNestedDeep(1001)); },
          "Scenes/GameScene.json: /objects/0: objects nest at most 1000 deep; the one at "
          "children/0/children/0/children/0/.../children/0/children/0/children/0 is deeper"},

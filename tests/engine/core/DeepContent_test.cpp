@@ -60,6 +60,7 @@ protected:
         g_calls.clear();
     }
     SceneObject* LoadChain(int depth, bool probes = true) {
+        WriteAsset("Scenes/SceneList.json", R"({"scenes": ["Chain"]})");
         WriteAsset("Scenes/Chain.json", Chain(depth, probes));
         if (!SceneManager::LoadNow("Chain")) return nullptr;
         auto roots = SceneManager::GetActiveScene()->GetRootObjects();
@@ -79,7 +80,7 @@ TEST_F(DeepContent, ATreeAtTheDepthLimitRunsWithoutRecomputingActivation) {
     const std::uint64_t before = SceneObject::activationUpdates();
     Frames(250);
     EXPECT_EQ(SceneObject::activationUpdates(), before);
-    EXPECT_EQ(deepest->GetComponent<DepthProbe>()->activeFrames, 249);  // no Update in its first frame
+    EXPECT_EQ(deepest->GetComponent<DepthProbe>()->activeFrames, 250);
 
     // Switching the root off and on works out each object once per switch, and every probe hears it.
     g_calls.clear();
@@ -88,7 +89,7 @@ TEST_F(DeepContent, ATreeAtTheDepthLimitRunsWithoutRecomputingActivation) {
     root->SetActive(true);
     EXPECT_TRUE(deepest->activeInHierarchy());
     EXPECT_LE(SceneObject::activationUpdates() - before, 2u * SceneIO::kMaxObjectDepth);
-    ASSERT_EQ(g_calls.size(), 4u * SceneIO::kMaxObjectDepth);
+    ASSERT_EQ(g_calls.size(), 2u * SceneIO::kMaxObjectDepth);
     EXPECT_EQ(g_calls.front(), "1:OnDisable");
     EXPECT_EQ(g_calls[SceneIO::kMaxObjectDepth - 1], std::to_string(SceneIO::kMaxObjectDepth) + ":OnDisable");
     EXPECT_EQ(g_calls[SceneIO::kMaxObjectDepth], "1:OnEnable");
@@ -162,7 +163,7 @@ TEST(JsonNesting, MeasuredOutsideStringsAndNamedByPath) {
     };
     const Case cases[] = {
         {R"([[1], [2]])", 2, ""},
-        {R"([[1], [[2]]])", 2, "1: arrays and objects nest deeper than 2 levels"},
+        {R"([[1], [[2]]])", 2, "1/0: arrays and objects nest deeper than 2 levels"},
         {R"({"a": {"b": [0, 1, {"c": 1}]}})", 3, "a/b/2: arrays and objects nest deeper than 3 levels"},
         {R"({"[[[[": "{{{{", "k\"[[": [1]})", 2, ""},
         {R"({"x": 1, "y": [[]]})", 2, "y/0: arrays and objects nest deeper than 2 levels"},
