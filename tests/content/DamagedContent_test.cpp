@@ -108,6 +108,13 @@ const std::vector<Damage>& Damages() {
         {"dialogue node that outputs to itself",
          [](auto& c) { c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) { StageTreeOf(j)["nodes"][0]["outputs"] = {"say1"}; }); },
          "Scenes/Level01_Rain.json: /objects/5/children/0/components/0/tree/nodes/0/outputs/0: node \"say1\" outputs to itself"},
+        {"dialogue node that jumps to itself",
+         [](auto& c) {
+             c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) {
+                 StageTreeOf(j)["nodes"].push_back({{"id", "loop"}, {"type", "JumpNode"}, {"target", "loop"}});
+             });
+         },
+         "/tree/nodes/6/target: node \"loop\" jumps to itself"},
         {"level without a stage tree",
          [](auto& c) { c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) { ManagerOf(j)["Trees"] = sk::Json::array(); }); },
          "Scenes/Level01_Rain.json: GameManager on \"GameManager\": Trees lists no stage tree"},
