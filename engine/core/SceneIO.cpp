@@ -315,7 +315,7 @@ Json SceneIO::ReadJsonFile(const std::string& path, std::string& error) {
 
 std::string SceneIO::FindDeepNesting(std::string_view text, int maxDepth) {
     struct Frame {
-        bool array;
+        bool array = false;
         std::size_t index = 0;
         std::string key;
         bool expectKey = true;
@@ -338,7 +338,9 @@ std::string SceneIO::FindDeepNesting(std::string_view text, int maxDepth) {
                 return (parts.empty() ? std::string("the top") : ShortPath(parts)) +
                        ": arrays and objects nest deeper than " + std::to_string(maxDepth) + " levels";
             }
-            stack.push_back({c == '['});
+            Frame frame;
+            frame.array = c == '[';
+            stack.push_back(std::move(frame));
         } else if (c == ']' || c == '}') {
             if (!stack.empty()) stack.pop_back();
         } else if (c == ',' && !stack.empty()) {
