@@ -12,6 +12,14 @@
 #include "engine/core/World.h"
 
 namespace sk {
+namespace {
+std::vector<ContentChecker::SceneRule>& SceneRules() {
+    static std::vector<ContentChecker::SceneRule> rules;
+    return rules;
+}
+}  // namespace
+
+void ContentChecker::AddSceneRule(SceneRule rule) { SceneRules().push_back(std::move(rule)); }
 
 void ContentChecker::CheckSceneFile(const std::string& name, Report& report) {
     std::string file = "Scenes/" + name + ".json";
@@ -24,10 +32,11 @@ void ContentChecker::CheckSceneFile(const std::string& name, Report& report) {
     }
     Scene* scratch = World::CreateDetachedScene(name);
     ReadContext ctx(file);
-    SceneIO::BuildScene(j, scratch, ctx);
+    std::vector<SceneObject*> roots = SceneIO::BuildScene(j, scratch, ctx);
     ctx.ResolveRefs();
-    World::DestroyDetachedScene(scratch);
     report.errors.insert(report.errors.end(), ctx.errors().begin(), ctx.errors().end());
+    for (auto& rule : SceneRules()) rule(file, roots, report.errors);
+    World::DestroyDetachedScene(scratch);
 }
 
 void ContentChecker::CheckResourceFile(const std::string& path, Report& report) {
@@ -69,10 +78,12 @@ ContentChecker::Report ContentChecker::Run() {
     if (ec) report.errors.push_back("cannot list " + scenes.string() + ": " + ec.message());
     std::sort(names.begin(), names.end());
     for (auto& n : names) CheckSceneFile(n, report);
+    std::vector<std::string> listed;
+    SceneManager::ReadSceneList(listed, report.errors);
     SceneManager::ReloadSceneList();
-    for (auto& listed : SceneManager::sceneList())
-        if (std::find(names.begin(), names.end(), listed) == names.end())
-            report.errors.push_back("Scenes/SceneList.json: scene \"" + listed + "\" has no file");
+    for (auto& name : listed)
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            report.errors.push_back("Scenes/SceneList.json: scene \"" + name + "\" has no file");
     for (auto& path : Resources::List({".json"})) CheckResourceFile(path, report);
     return report;
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace sk {
 
+class SceneObject;
+
 // Loads every scene, template and settings asset without running them and reports each unresolved
-// type, field, reference or resource with its file and path.
+// type, field, reference or resource with its file and path, and each break of a rule the game adds.
 class ContentChecker {
 public:
     struct Report {
@@ -17,6 +20,13 @@ public:
     static Report Run();
     static void CheckSceneFile(const std::string& name, Report& report);
     static void CheckResourceFile(const std::string& path, Report& report);
+
+    // A rule of the game's own content, run on each scene file once it is built (and its references
+    // resolved) but before anything of it runs: `roots` are its root objects; each problem is one
+    // line in `errors`, starting with `file` ("Scenes/<Name>.json").
+    using SceneRule = std::function<void(const std::string& file, const std::vector<SceneObject*>& roots,
+                                         std::vector<std::string>& errors)>;
+    static void AddSceneRule(SceneRule rule);
 };
 
 }  // namespace sk

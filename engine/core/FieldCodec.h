@@ -54,38 +54,69 @@ struct FieldCodec<bool> {
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static void Read(V& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            auto wide = j.is_number_unsigned() ? static_cast<long double>(j.get<unsigned long long>())
-                                               : static_cast<long double>(j.get<long long>());
-            if (wide < static_cast<long double>(std::numeric_limits<V>::min()) ||
-                wide > static_cast<long double>(std::numeric_limits<V>::max())) {
-                ctx.Error("number out of range");
-                return;
-            }
-            out = static_cast<V>(j.is_number_unsigned() ? static_cast<V>(j.get<unsigned long long>()) : static_cast<V>(j.get<long long>()));
-        } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-            out = static_cast<V>(j.get<double>());
-        } else {
+        if (!j.is_number_integer() && !(j.is_number_float() && std::floor(j.get<double>()) == j.get<double>())) {
             ctx.Error("expected a whole number, found " + detail::JsonKind(j));
+            return;
         }
+        if (!Fits(j)) {
+            ctx.Error("number " + j.dump() + " out of range (" + std::to_string(std::numeric_limits<V>::min()) + " to " +
+                      std::to_string(std::numeric_limits<V>::max()) + ")");
+            return;
+        }
+        if (j.is_number_unsigned()) out = static_cast<V>(j.get<unsigned long long>());
+        else if (j.is_number_integer()) out = static_cast<V>(j.get<long long>());
+        else out = static_cast<V>(j.get<double>());
     }
     static Json Write(V v, WriteContext&) { return v; }
+    // Checked before any cast: a number beyond the type's range has no defined conversion.
+    static bool Fits(const Json& j) {
+        long double wide = j.is_number_unsigned() ? static_cast<long double>(j.get<unsigned long long>())
+                           : j.is_number_integer() ? static_cast<long double>(j.get<long long>())
+                                                   : static_cast<long double>(j.get<double>());
+        return wide >= static_cast<long double>(std::numeric_limits<V>::min()) &&
+               wide <= static_cast<long double>(std::numeric_limits<V>::max());
+    }
 };
+
+namespace detail {
+// A JSON number as V, false when it is no number or lies beyond V's range (reported through `ctx`).
+template <typename V>
+bool ReadFloat(const Json& j, V& out, ReadContext& ctx) {
+    if (!j.is_number()) {
+        ctx.Error("expected a number, found " + JsonKind(j));
+        return false;
+    }
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
+        ctx.Error("number " + j.dump() + " out of range");
+        return false;
+    }
+    out = static_cast<V>(d);
+    return true;
+}
+}  // namespace detail
 
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
-    static void Read(V& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number()) out = j.get<V>();
-        else ctx.Error("expected a number, found " + detail::JsonKind(j));
-    }
+    static void Read(V& out, const Json& j, ReadContext& ctx) { detail::ReadFloat(j, out, ctx); }
     static Json Write(V v, WriteContext&) { return std::isfinite(v) ? Json(v) : Json(0.0); }
 };
 
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static void Read(V& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) out = static_cast<V>(j.get<long long>());
-        else ctx.Error("expected an enumeration number, found " + detail::JsonKind(j));
+        using U = std::underlying_type_t<V>;
+        if (!j.is_number_integer()) {
+            ctx.Error("expected an enumeration number, found " + detail::JsonKind(j));
+            return;
+        }
+        U value{};
+        if (!FieldCodec<U>::Fits(j)) {
+            ctx.Error("number " + j.dump() + " out of range for an enumeration");
+            return;
+        }
+        FieldCodec<U>::Read(value, j, ctx);
+        out = static_cast<V>(value);
     }
     static Json Write(V v, WriteContext&) { return static_cast<long long>(v); }
 };
@@ -118,7 +149,7 @@ inline bool ReadFloats(const Json& j, float* out, std::size_t minCount, std::siz
             ctx.Error("expected numbers in the array");
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!ReadFloat(j[i], out[i], ctx)) return false;
     }
     return true;
 }
@@ -156,8 +187,11 @@ template <>
 struct FieldCodec<Quaternion> {
     static void Read(Quaternion& out, const Json& j, ReadContext& ctx) {
         float v[3] = {0, 0, 0};
-        if (j.is_number()) out = Quaternion::Euler(0, 0, j.get<float>());
-        else if (detail::ReadFloats(j, v, 3, 3, ctx)) out = Quaternion::Euler(v[0], v[1], v[2]);
+        if (j.is_number()) {
+            if (detail::ReadFloat(j, v[2], ctx)) out = Quaternion::Euler(0, 0, v[2]);
+        } else if (detail::ReadFloats(j, v, 3, 3, ctx)) {
+            out = Quaternion::Euler(v[0], v[1], v[2]);
+        }
     }
     static Json Write(const Quaternion& q, WriteContext&) {
         Vector3 e = q.eulerAngles();
@@ -181,6 +215,10 @@ struct FieldCodec<Rect> {
     static Json Write(const Rect& r, WriteContext&) { return Json::array({r.x, r.y, r.width, r.height}); }
 };
 
+// Authored arrays past this length are refused before any element is read: content never needs
+// them, and reading (and later walking) millions of entries would stall the game.
+inline constexpr std::size_t kMaxAuthoredElements = 65536;
+
 template <typename E>
 struct FieldCodec<std::vector<E>> {
     static void Read(std::vector<E>& out, const Json& j, ReadContext& ctx) {
@@ -190,6 +228,11 @@ struct FieldCodec<std::vector<E>> {
         }
         if (!j.is_array()) {
             ctx.Error("expected an array, found " + detail::JsonKind(j));
+            return;
+        }
+        if (ctx.mode() == ReadMode::Authored && j.size() > kMaxAuthoredElements) {
+            ctx.Error("an array of " + std::to_string(j.size()) + " elements; content arrays hold at most " +
+                      std::to_string(kMaxAuthoredElements));
             return;
         }
         // Sized first: references resolved later point into stable slots.

@@ -74,16 +74,79 @@ Json WriteTree(const SceneObject& o, WriteContext& ctx) {
         }
         comps.push_back(WriteComponent(*c, ctx));
     }
-    out["components"] = comps;
+    out["components"] = std::move(comps);
     Json children = Json::array();
     for (Transform* child : o.transform()->children()) children.push_back(WriteTree(*child->sceneObject(), ctx));
-    out["children"] = children;
+    out["children"] = std::move(children);
     return out;
+}
+
+// A long path keeps its first and last steps: the depth is in the message anyway.
+std::string ShortPath(const std::vector<std::string>& parts) {
+    constexpr std::size_t kEnds = 6;
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts.size() > 3 * kEnds && i == kEnds) {
+            out += "/...";
+            i = parts.size() - kEnds;
+        }
+        out += (out.empty() ? "" : "/") + parts[i];
+    }
+    return out;
+}
+
+const Json* ChildrenOf(const Json& object) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find("children");
+    return it != object.end() && it->is_array() ? &*it : nullptr;
+}
+
+// The path under `root` (at depth `rootDepth`) of the first object deeper than the limit; walked
+// without recursion, since it runs before anything else has looked at the file.
+bool FindTooDeepObject(const Json& root, int rootDepth, std::vector<std::string>& path) {
+    if (rootDepth > SceneIO::kMaxObjectDepth) return true;
+    struct Step {
+        const Json* children;
+        std::size_t next;
+    };
+    std::vector<Step> stack;
+    if (const Json* c = ChildrenOf(root)) stack.push_back({c, 0});
+    while (!stack.empty()) {
+        Step& top = stack.back();
+        if (top.next >= top.children->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const Json& child = (*top.children)[top.next++];
+        if (rootDepth + static_cast<int>(stack.size()) > SceneIO::kMaxObjectDepth) {
+            for (const Step& s : stack) {
+                path.push_back("children");
+                path.push_back(std::to_string(s.next - 1));
+            }
+            return true;
+        }
+        if (const Json* c = ChildrenOf(child)) stack.push_back({c, 0});
+    }
+    return false;
 }
 
 }  // namespace
 
 SceneObject* SceneIO::BuildObject(const Json& j, Scene* scene, Transform* parent, ReadContext& ctx) {
+    int depth = 1;
+    for (Transform* t = parent; t; t = t->parent()) ++depth;
+    std::vector<std::string> tooDeep;
+    if (FindTooDeepObject(j, depth, tooDeep)) {
+        ctx.Error("objects nest at most " + std::to_string(kMaxObjectDepth) + " deep; the one at " +
+                  (tooDeep.empty() ? std::string("this place") : ShortPath(tooDeep)) +
+                  " is deeper, so none of this object was built");
+        return nullptr;
+    }
+    return BuildTree(j, scene, parent, ctx);
+}
+
+// Recursive, but only ever below BuildObject's depth check.
+SceneObject* SceneIO::BuildTree(const Json& j, Scene* scene, Transform* parent, ReadContext& ctx) {
     if (!j.is_object()) {
         ctx.Error("expected an object description");
         return nullptr;
@@ -103,6 +166,7 @@ SceneObject* SceneIO::BuildObject(const Json& j, Scene* scene, Transform* parent
     if (j.contains("active")) {
         if (j["active"].is_boolean()) o->activeSelf_ = j["active"].get<bool>();
         else ctx.Error("\"active\" must be true or false");
+        o->UpdateActiveInHierarchy();
     }
     if (j.contains("tag")) {
         if (j["tag"].is_string()) o->tag_ = j["tag"].get<std::string>();
@@ -189,7 +253,7 @@ SceneObject* SceneIO::BuildObject(const Json& j, Scene* scene, Transform* parent
         if (!children.is_array()) ctx.Error("expected an array");
         for (std::size_t i = 0; children.is_array() && i < children.size(); ++i) {
             ReadContext::PathScope item(ctx, std::to_string(i));
-            BuildObject(children[i], scene, o->transform_, ctx);
+            BuildTree(children[i], scene, o->transform_, ctx);
         }
     }
     World::RefreshActivation(o);
@@ -236,12 +300,55 @@ Json SceneIO::ReadJsonFile(const std::string& path, std::string& error) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    const std::string text = ss.str();
+    if (std::string where = FindDeepNesting(text, kMaxJsonDepth); !where.empty()) {
+        error = path + ": " + where;
+        return nullptr;
+    }
     try {
-        return Json::parse(ss.str());
+        return Json::parse(text);
     } catch (const std::exception& e) {
         error = path + ": not valid JSON: " + e.what();
         return nullptr;
     }
+}
+
+std::string SceneIO::FindDeepNesting(std::string_view text, int maxDepth) {
+    struct Frame {
+        bool array = false;
+        std::size_t index = 0;
+        std::string key;
+        bool expectKey = true;
+    };
+    std::vector<Frame> stack;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            if (!stack.empty() && !stack.back().array && stack.back().expectKey) {
+                stack.back().key = std::string(text.substr(i + 1, std::min(end, text.size()) - i - 1));
+                stack.back().expectKey = false;
+            }
+            i = end;
+        } else if (c == '[' || c == '{') {
+            if (static_cast<int>(stack.size()) >= maxDepth) {
+                std::vector<std::string> parts;
+                for (const Frame& f : stack) parts.push_back(f.array ? std::to_string(f.index) : f.key);
+                return (parts.empty() ? std::string("the top") : ShortPath(parts)) +
+                       ": arrays and objects nest deeper than " + std::to_string(maxDepth) + " levels";
+            }
+            Frame frame;
+            frame.array = c == '[';
+            stack.push_back(std::move(frame));
+        } else if (c == ']' || c == '}') {
+            if (!stack.empty()) stack.pop_back();
+        } else if (c == ',' && !stack.empty()) {
+            ++stack.back().index;
+            stack.back().expectKey = true;
+        }
+    }
+    return {};
 }
 
 }  // namespace sk

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Application.h"
@@ -34,30 +35,56 @@ ListState& L() {
     return l;
 }
 
-std::vector<std::string>& List() {
-    auto& list = L().list;
-    if (!L().loaded) {
-        L().loaded = true;
-        std::string error;
-        Json j = SceneIO::ReadJsonFile((Application::scenesPath() / "SceneList.json").string(), error);
-        if (!error.empty()) {
-            Log::Error("scene list: " + error);
-        } else if (j.is_object() && j.contains("scenes") && j["scenes"].is_array()) {
-            for (auto& s : j["scenes"])
-                if (s.is_string()) list.push_back(s.get<std::string>());
-        } else {
-            Log::Error("scene list: expected {\"scenes\": [names]}");
-        }
-    }
-    return list;
-}
-
 bool SafeSceneName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
            name != "." && name != "..";
 }
 
+std::vector<std::string>& List() {
+    auto& list = L().list;
+    if (!L().loaded) {
+        L().loaded = true;
+        std::vector<std::string> problems;
+        SceneManager::ReadSceneList(list, problems);
+        for (auto& p : problems) Log::Error(p);
+    }
+    return list;
+}
+
 }  // namespace
+
+bool SceneManager::ReadSceneList(std::vector<std::string>& scenes, std::vector<std::string>& problems) {
+    const std::string file = "Scenes/SceneList.json";
+    const std::size_t before = problems.size();
+    scenes.clear();
+    std::string error;
+    Json j = SceneIO::ReadJsonFile((Application::scenesPath() / "SceneList.json").string(), error);
+    if (!error.empty()) {
+        problems.push_back(file + ": " + error);
+        return false;
+    }
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+        problems.push_back(file + ": expected {\"scenes\": [names]}");
+        return false;
+    }
+    const Json& names = j["scenes"];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string where = file + ": scenes/" + std::to_string(i) + ": ";
+        if (!names[i].is_string() || !SafeSceneName(names[i].get<std::string>())) {
+            problems.push_back(where + "expected a scene name, found " + names[i].dump());
+            continue;
+        }
+        const std::string name = names[i].get<std::string>();
+        if (std::find(scenes.begin(), scenes.end(), name) != scenes.end()) {
+            problems.push_back(where + "scene \"" + name + "\" is listed twice");
+            continue;
+        }
+        scenes.push_back(name);
+    }
+    // The game starts with the first scene: a list without one cannot start anything.
+    if (scenes.empty()) problems.push_back(file + ": lists no scene; the first one listed is where the game starts");
+    return problems.size() == before;
+}
 
 const std::vector<std::string>& SceneManager::sceneList() { return List(); }
 

@@ -44,6 +44,9 @@ public:
     static int BuildIndexOf(const std::string& name);  // -1 when not listed
     static const std::vector<std::string>& sceneList();
     static void ReloadSceneList();
+    // Reads "Scenes/SceneList.json" into `scenes` (every well-formed name, once); false with a line
+    // in `problems` (file, path, what is wrong) for each fault, a missing, unreadable or empty list too.
+    static bool ReadSceneList(std::vector<std::string>& scenes, std::vector<std::string>& problems);
 
     static inline Event<Scene*, LoadSceneMode> sceneLoaded;
     static inline Event<Scene*> sceneUnloaded;

@@ -34,15 +34,26 @@ SceneObject* SceneObject::Create(const std::string& name, Scene* scene) {
     return o;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->ParentObject())
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::UpdateActiveInHierarchy() {
+    // Without recursion: a tree may be as deep as content allows.
+    std::vector<SceneObject*> todo{this};
+    while (!todo.empty()) {
+        SceneObject* o = todo.back();
+        todo.pop_back();
+        ++activationUpdates_;
+        SceneObject* parent = o->ParentObject();
+        const bool active = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+        // Below an object whose state did not change every state is still right.
+        if (active == o->activeInHierarchy_ && o != this) continue;
+        o->activeInHierarchy_ = active;
+        for (Transform* child : o->transform_->children()) todo.push_back(child->sceneObject());
+    }
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    UpdateActiveInHierarchy();
     World::RefreshActivation(this);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -30,7 +31,10 @@ public:
     void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so asking costs nothing at any depth.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Objects whose active-in-hierarchy state was worked out again, since the start (for tests).
+    static std::uint64_t activationUpdates() { return activationUpdates_; }
     // Deactivating disables every component below it and ends their sequences.
     void SetActive(bool active);
 
@@ -99,11 +103,15 @@ private:
     std::size_t ChildCount() const;
     SceneObject* ChildObject(std::size_t index) const;
     SceneObject* ParentObject() const;
+    // Works out this object's state from its parent's, and the same below it where it changed.
+    void UpdateActiveInHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    static inline std::uint64_t activationUpdates_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

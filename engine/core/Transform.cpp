@@ -34,9 +34,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("SetParent: \"" + name() + "\" cannot be moved under its own child");
         return;
     }
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
+    // Only worked out when kept: each walks every ancestor.
+    Vector3 worldPos, worldScale;
+    Quaternion worldRot;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     SceneObject* self = sceneObject();
     SceneObject* oldParent = parent_ ? parent_->sceneObject() : nullptr;
     DetachFromParent();
@@ -50,6 +55,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
     }
     World::RootsChanged(self, oldParent);
+    self->UpdateActiveInHierarchy();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);

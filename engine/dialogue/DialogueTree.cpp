@@ -100,7 +100,12 @@ void DialogueTree::Load(const Json& j, ReadContext& ctx) {
             const std::string& target = node->outputs_[k];
             if (target.empty()) continue;
             auto it = byId_.find(target);
-            if (it != byId_.end()) {
+            if (it != byId_.end() && it->second == static_cast<int>(n)) {
+                // A node continuing into itself never leaves: the run would spin there for good.
+                ReadContext::PathScope outputs(ctx, "outputs");
+                ReadContext::PathScope slot(ctx, std::to_string(k));
+                ctx.Error("node \"" + node->id() + "\" outputs to itself");
+            } else if (it != byId_.end()) {
                 node->outputIndex_[k] = it->second;
             } else if (std::find(unreadable.begin(), unreadable.end(), target) == unreadable.end()) {
                 ReadContext::PathScope outputs(ctx, "outputs");

@@ -21,6 +21,7 @@ void JumpNode::OnLinked(ReadContext& ctx) {
     ReadContext::PathScope scope(ctx, "target");
     if (target.empty()) ctx.Error("a jump node needs a target node id");
     else if (!tree()->FindNode(target)) ctx.Error("unknown node \"" + target + "\"");
+    else if (tree()->FindNode(target) == this) ctx.Error("node \"" + id() + "\" jumps to itself");
 }
 
 SK_REGISTER(JumpNode) { RegisterNode<JumpNode, DTNode>("JumpNode").Field("target", &JumpNode::target); }

@@ -26,4 +26,7 @@ public:
     std::string ForceSceneName;
 
     std::string SceneName() const { return ForceSceneName.empty() ? name() : ForceSceneName; }
+
+    // Coins, progress and the tip shown come from these numbers: out of their range is a content error.
+    void Validate(sk::ReadContext& ctx);
 };

@@ -1,5 +1,10 @@
 #include "game/data/LevelSetting.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/Application.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -65,6 +70,78 @@ LevelChapterConfig* LevelSetting::GetNextChapter(const LevelChapterConfig* nowCh
     return nullptr;
 }
 
+namespace {
+// A number that must lie in [low, high]; `what` says what it counts.
+void RequireRange(sk::ReadContext& ctx, const char* field, long long value, long long low, long long high) {
+    if (value >= low && value <= high) return;
+    sk::ReadContext::PathScope scope(ctx, field);
+    ctx.Error(std::string(field) + " " + std::to_string(value) + " out of range (" + std::to_string(low) + " to " +
+              std::to_string(high) + ")");
+}
+
+std::string AssetLabel(const sk::SettingsAsset& asset) { return "\"" + asset.path() + "\""; }
+}  // namespace
+
+void LevelConfig::Validate(sk::ReadContext& ctx) {
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    RequireRange(ctx, "Index", Index, 0, kMax);
+    RequireRange(ctx, "ChapterIndex", ChapterIndex, 0, kMax);
+    RequireRange(ctx, "Mode", static_cast<long long>(Mode), static_cast<long long>(ELevelMode::Drag),
+                 static_cast<long long>(ELevelMode::AnimatorSlide));
+    RequireRange(ctx, "Money", Money, 0, kMax);
+    RequireRange(ctx, "AddSkinProgress", AddSkinProgress, 0, kMax);
+    RequireRange(ctx, "PopWinType", static_cast<long long>(PopWinType), static_cast<long long>(ELevelPopWin::None),
+                 static_cast<long long>(ELevelPopWin::OpenMission));
+}
+
+void LevelSetting::Validate(sk::ReadContext& ctx) {
+    sk::ReadContext::PathScope scope(ctx, "Chapters");
+    std::vector<const LevelChapterConfig*> chapters;
+    std::vector<const LevelConfig*> levels;  // the flat list, bonus levels apart
+    std::vector<const LevelConfig*> everyLevel;
+    for (std::size_t c = 0; c < Chapters.size(); ++c) {
+        const LevelChapterConfig* chapter = Chapters[c].get();
+        if (!chapter) continue;  // reported as a missing resource
+        sk::ReadContext::PathScope item(ctx, std::to_string(c));
+        if (std::find(chapters.begin(), chapters.end(), chapter) != chapters.end()) {
+            ctx.Error("chapter " + AssetLabel(*chapter) + " is listed twice");
+            continue;
+        }
+        chapters.push_back(chapter);
+        auto take = [&](const LevelConfig* level) {
+            if (std::find(everyLevel.begin(), everyLevel.end(), level) != everyLevel.end()) {
+                ctx.Error("level " + AssetLabel(*level) + " is listed twice");
+                return false;
+            }
+            everyLevel.push_back(level);
+            const std::string scene = level->SceneName();
+            if (!std::filesystem::is_regular_file(sk::Application::scenesPath() / (scene + ".json")))
+                ctx.Error("level " + AssetLabel(*level) + " plays the scene \"" + scene + "\", which has no file");
+            return true;
+        };
+        for (auto& level : chapter->Levels)
+            if (level && take(level.get())) levels.push_back(level.get());
+        if (chapter->BonusLevel) take(chapter->BonusLevel.get());
+    }
+    if (levels.empty()) {
+        ctx.Error("the level table holds no level; the game starts at the first one");
+        return;
+    }
+    const long long count = static_cast<long long>(levels.size());
+    std::vector<const LevelConfig*> byIndex(levels.size(), nullptr);
+    for (const LevelConfig* level : levels) {
+        if (level->Index < 0 || level->Index >= count) {
+            ctx.Error("level " + AssetLabel(*level) + " has Index " + std::to_string(level->Index) +
+                      "; the table's " + std::to_string(count) + " levels are numbered 0 to " + std::to_string(count - 1));
+        } else if (const LevelConfig* other = byIndex[static_cast<std::size_t>(level->Index)]) {
+            ctx.Error("levels " + AssetLabel(*other) + " and " + AssetLabel(*level) + " both have Index " +
+                      std::to_string(level->Index));
+        } else {
+            byIndex[static_cast<std::size_t>(level->Index)] = level;
+        }
+    }
+}
+
 SK_REGISTER(LevelSetting) {
     sk::RegisterAsset<LevelConfig, sk::SettingsAsset>("LevelConfig")
         .Field("Index", &LevelConfig::Index)
@@ -74,7 +151,8 @@ SK_REGISTER(LevelSetting) {
         .Field("AddSkinProgress", &LevelConfig::AddSkinProgress)
         .Field("PopWinType", &LevelConfig::PopWinType)
         .Field("RoomHero", &LevelConfig::RoomHero)
-        .Field("ForceSceneName", &LevelConfig::ForceSceneName);
+        .Field("ForceSceneName", &LevelConfig::ForceSceneName)
+        .AfterRead(&LevelConfig::Validate);
     sk::RegisterAsset<LevelChapterConfig, sk::SettingsAsset>("LevelChapterConfig")
         .Field("ChapterIndex", &LevelChapterConfig::ChapterIndex)
         .Field("Levels", &LevelChapterConfig::Levels)
@@ -84,5 +162,7 @@ SK_REGISTER(LevelSetting) {
         .Field("MainBackground", &LevelChapterConfig::MainBackground)
         .Field("CharacterPosition", &LevelChapterConfig::CharacterPosition)
         .Field("Title", &LevelChapterConfig::Title);
-    sk::RegisterAsset<LevelSetting, sk::SettingsAsset>("LevelSetting").Field("Chapters", &LevelSetting::Chapters);
+    sk::RegisterAsset<LevelSetting, sk::SettingsAsset>("LevelSetting")
+        .Field("Chapters", &LevelSetting::Chapters)
+        .AfterRead(&LevelSetting::Validate);
 }

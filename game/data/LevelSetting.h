@@ -24,6 +24,10 @@ public:
     LevelChapterConfig* GetLevelChapter(const LevelConfig* config) const;
     LevelChapterConfig* GetNextChapter(const LevelChapterConfig* nowChapter) const;
 
+    // The saved progress points into the flat list by position and the statistics are keyed by
+    // `Index`: the table needs a level, each level and chapter once, and indices 0..count-1 once each.
+    void Validate(sk::ReadContext& ctx);
+
     // The table's name for an A/B mode.
     static const char* AssetNameFor(GameData::GameModeType mode);
 

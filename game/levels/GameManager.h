@@ -17,6 +17,8 @@ public:
     static inline std::shared_ptr<LevelConfig> CurrentLevel;
     static inline int CurrentLevelClearTimes = 0;
 
+    // A level plays 1 to kMaxStages stage trees; the content checker holds every level scene to it.
+    static constexpr int kMaxStages = 100;
     std::vector<sk::Handle<sk::DialogueTreeController>> Trees;
     sk::Handle<sk::SceneObject> HintRoot;
 
