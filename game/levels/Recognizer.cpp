@@ -633,7 +633,10 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
     for (const auto& line : query.lines) q.strokes.push_back(Prepared::Of(line.points));
 
     const int count = static_cast<int>(templates->entries.size());
-    const int workers = std::clamp(std::min(numberOfThreads, MaxThreads), 1, count);
+    // Handing a range to another thread costs more than searching a few templates, so each worker gets
+    // a share worth the handoff (the winner is the same for any number of workers).
+    const int worthWorkers = std::max(1, count / TemplatesPerWorker);
+    const int workers = std::clamp(std::min({numberOfThreads, MaxThreads, worthWorkers}), 1, count);
     std::vector<Best> bests(static_cast<std::size_t>(workers));
     std::vector<std::exception_ptr> errors(static_cast<std::size_t>(workers));
     const std::function<void(int)> range = [&](int j) {

@@ -36,10 +36,11 @@ public:
     static constexpr int Detail = 100;
     static constexpr int MaxStrokesForAllOrders = 8;
 
-    // Most worker threads used for one recognition (at least one, at most MaxThreads, and no more than there
-    // are templates).
+    // Most worker threads used for one recognition (at least one, at most MaxThreads, and no more than one
+    // per TemplatesPerWorker templates).
     int numberOfThreads = 1;
     static constexpr int MaxThreads = 32;
+    static constexpr int TemplatesPerWorker = 32;  // the least share that pays for a worker
     // The templates, in priority order.
     std::vector<std::shared_ptr<const GesturePattern>> patterns;
 

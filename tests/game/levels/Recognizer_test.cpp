@@ -385,9 +385,10 @@ TEST(Recognizer, FastSearchEqualsTheStepByStepSearch) {
 }
 
 TEST(Recognizer, OneOrManyThreadsGiveTheSameWinner) {
-    // Many templates with exact ties: the earlier one must win whatever the split.
+    // Many templates with exact ties: the earlier one must win whatever the split (enough of them that a
+    // recognition does split across workers).
     std::vector<PatternPtr> patterns;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 5 * Recognizer::TemplatesPerWorker; ++i) {
         switch (i % 4) {
             case 0: patterns.push_back(Pattern("zig" + std::to_string(i), {kZigzag})); break;
             case 1: patterns.push_back(Pattern("hook" + std::to_string(i), {kHook})); break;
