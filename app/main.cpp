@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/autoplay/SessionAutoplay.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ bool ContentIsSound(const sk::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sk::AppRunner::autoplay = &SessionAutoplay::Run;
     std::vector<std::string> args(argv + 1, argv + argc);
     sk::RunOptions options;
     std::string error;

@@ -8,7 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
-#include "game/levels/LevelAutoplay.h"
+#include "game/autoplay/LevelAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/RunGame.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
-#include "game/levels/LevelAutoplay.h"
+#include "game/autoplay/LevelAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
 

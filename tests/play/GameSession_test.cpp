@@ -7,7 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"

@@ -9,7 +9,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/RenderWorld.h"
 

@@ -29,7 +29,7 @@
 #include "game/levels/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/PlayerInfoItem.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIGameStop.h"
 #include "game/ui/UIManager.h"

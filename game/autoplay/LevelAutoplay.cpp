@@ -1,4 +1,4 @@
-#include "game/levels/LevelAutoplay.h"
+#include "game/autoplay/LevelAutoplay.h"
 
 #include "engine/app/FrameCapture.h"
 #include "engine/core/Application.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/levels/LevelAutoplay.h"
+#include "game/autoplay/LevelAutoplay.h"
 #include "game/ui/EUIName.h"
 
 namespace sk {

@@ -1,4 +1,4 @@
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 
 #include <cstdio>
 #include <functional>
@@ -193,5 +193,3 @@ int SessionAutoplay::Run(const sk::RunOptions& options) {
           " plays ended as their scripts say");
     return ok && good == static_cast<int>(session.results().size()) ? 0 : 1;
 }
-
-SK_REGISTER(SessionAutoplay) { sk::AppRunner::autoplay = &SessionAutoplay::Run; }
