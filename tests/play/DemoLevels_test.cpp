@@ -189,8 +189,8 @@ const std::vector<Outcome>& Outcomes() {
          {{"Door", P::Scale, {0.15f, 1, 1}}, {"Key", P::Position, {0.18f, -1.5f, 0}}, {"Key", P::Scale, {0.15f, 1, 1}},
           {"Splash", P::Position, kOffstage}},
          // "The key fell into the drain": small in the grate, a splash above it.
-         {{"Key", P::Position, {-1.6f, -4.3f, 0}}, {"Key", P::Scale, {0.2f, 0.2f, 1}},
-          {"Splash", P::Position, {-1.6f, -3.9f, 0}}, {"Door", P::Scale, kUnscaled}}},
+         {{"Key", P::Position, {2.2f, -3.7f, 0}}, {"Key", P::Scale, {0.2f, 0.2f, 1}},
+          {"Splash", P::Position, {2.2f, -3.3f, 0}}, {"Door", P::Scale, kUnscaled}}},
         {"Level04_Garden",
          {{"Sun", P::Scale, {1.3f, 1.3f, 1}}, {"FlowersOpen", P::Position, {0.4f, -3.5f, 0}}, {"Bees", P::Position, kOffstage}},
          {{"Bees", P::Position, {0.4f, -2.6f, 0}}, {"FlowersOpen", P::Position, kOffstage}, {"Sun", P::Scale, kUnscaled}}},
@@ -217,7 +217,7 @@ const std::vector<Outcome>& Outcomes() {
          // In the slot, and the mailbox's flag raised.
          {{"Letter", P::Scale, {0.15f, 0.15f, 1}}, {"Flag", P::Angle, {0, 0, 0}}},
          // Tipped into the bin, the flag still down.
-         {{"Letter", P::Position, {0.0f, -3.25f, 0}}, {"Letter", P::Angle, {0, 0, 25}}, {"Letter", P::Scale, {0.7f, 0.7f, 1}},
+         {{"Letter", P::Position, {0.0f, -2.5f, 0}}, {"Letter", P::Angle, {0, 0, 25}}, {"Letter", P::Scale, {0.7f, 0.7f, 1}},
           {"Flag", P::Angle, {0, 0, 270}}}},
         {"Level09_Night",
          // The lamp's light on, the book up to read.

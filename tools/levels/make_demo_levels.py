@@ -325,7 +325,9 @@ text("5303", "Click! The door swings open.", "咔嗒！门开了。", "咔嗒！
      "カチッ！ドアがあいた。", "Klick! Die Tür schwingt auf.", "Clique! A porta se abre.")
 text("5304", "Plop... the key fell into the drain.", "扑通……钥匙掉进下水道了。", "撲通……鑰匙掉進下水道了。", "퐁... 열쇠가 하수구에 빠졌어요.",
      "ポチャン…かぎが排水口に落ちた。", "Plopp... der Schlüssel fiel in den Gully.", "Plop... a chave caiu no bueiro.")
-KEY_REST, LOCK, DRAIN = (-2.0, -3.2), (1.2, -1.5), (-1.6, -4.3)
+# Everything the player drags to or from stays above y = -4.1, clear of the in-level window's tips
+# panel and buttons at the bottom of the screen.
+KEY_REST, LOCK, DRAIN = (-2.0, -3.2), (1.2, -1.5), (2.2, -3.7)
 LEVELS.append(Level(
     "Level03_Door", 1, 40,
     [sprite_object(100, "House", "house", (0.4, -0.6), 1, scale=1.4),
@@ -588,7 +590,7 @@ text("5803", "Off it goes! Grandma will smile.", "寄出去啦！奶奶会笑的
      "出発！おばあちゃんがよろこぶね。", "Ab die Post! Oma wird sich freuen.", "Lá vai ela! A avó vai sorrir.")
 text("5804", "Oops! The letter is in the rubbish.", "哎呀！信扔进垃圾桶了。", "哎呀！信丟進垃圾桶了。", "앗! 편지가 쓰레기통에 들어갔어요.",
      "あっ！手紙がゴミ箱に。", "Hoppla! Der Brief ist im Müll.", "Ops! A carta foi para o lixo.")
-LETTER_REST, SLOT, BIN = (-1.6, -2.6), (1.4, -1.0), (0.0, -3.6)
+LETTER_REST, SLOT, BIN = (-1.6, -2.6), (1.4, -1.0), (0.0, -2.85)
 LEVELS.append(Level(
     "Level08_Letter", 1, 30,
     [sprite_object(100, "Mailbox", "mailbox", (1.4, -2.0), 1),
@@ -622,7 +624,7 @@ text("5903", "Light on! Tom reads his book.", "灯亮了！汤姆看起书来。
      "明かりがついた！トムは本を読む。", "Licht an! Tom liest sein Buch.", "Luz acesa! O Tom lê o livro.")
 text("5904", "Hiss! The grumpy cat scratches Tom.", "嘶！被吵醒的猫抓了汤姆一下。", "嘶！被吵醒的貓抓了湯姆一下。", "하악! 잠이 깬 고양이가 톰을 할퀴어요.",
      "シャー！おこったねこがトムをひっかいた。", "Fauch! Die grimmige Katze kratzt Tom.", "Fff! O gato bravo arranha o Tom.")
-DIAL, CAT = (1.8, -2.6), (-1.9, -4.3)
+DIAL, CAT = (1.8, -2.6), (-1.9, -3.6)
 LEVELS.append(Level(
     "Level09_Night", 9, 35,
     [sprite_object(100, "Window", "window_night", (-1.4, 1.2), 1),
