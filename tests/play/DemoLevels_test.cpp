@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/autoplay/LevelAutoplay.h"
@@ -141,6 +145,136 @@ const std::vector<Play>& ChapterPlays(std::size_t chapter) {
     return none;
 }
 
+// What the scene shows once a level is decided: the state of one object of the level's scene.
+enum class Property { Position, Angle, Scale };  // world position, world angle (degrees), local scale
+
+struct Shown {
+    const char* object;
+    Property property;
+    Vector3 value;  // an angle is (0, 0, degrees)
+};
+
+// Where the props of a level wait until an outcome brings them on.
+constexpr Vector3 kOffstage{-9, 0, 0};
+constexpr Vector3 kUnscaled{1, 1, 1};
+
+// Per level, what its last speech says must be seen after the win script and after the lose script:
+// the things the speech names, in place (and the other outcome's props still off stage).
+struct Outcome {
+    const char* level;
+    std::vector<Shown> won;
+    std::vector<Shown> lost;
+};
+
+const std::vector<Outcome>& Outcomes() {
+    using P = Property;
+    static const std::vector<Outcome> outcomes = {
+        {"Level01_Rain",
+         // "Snug and dry": the umbrella open over Mia.
+         {{"Umbrella", P::Position, {1.1f, -1.0f, 0}}, {"Umbrella", P::Scale, kUnscaled},
+          {"Sunglasses", P::Position, kOffstage}, {"Rain", P::Position, kOffstage}},
+         // "Sunglasses in a storm? Mia is soaked!"
+         {{"Sunglasses", P::Position, {0.6f, -1.45f, 0}}, {"Rain", P::Position, {0.6f, -1.2f, 0}},
+          {"Umbrella", P::Position, kOffstage}}},
+        {"Level02_Kitten",
+         // Down the ladder beside Tom, then fed: a rounder kitten by its fish.
+         {{"Ladder", P::Position, {0.0f, -1.9f, 0}}, {"Ladder", P::Angle, {0, 0, 12}},
+          {"Kitten", P::Position, {0.9f, -3.0f, 0}}, {"Kitten", P::Scale, {1.2f, 1.2f, 1}},
+          {"Fish", P::Position, {0.9f, -3.35f, 0}}, {"Chili", P::Position, kOffstage}, {"Drum", P::Position, kOffstage}},
+         // Down the ladder, then the chili: the kitten runs off the screen.
+         {{"Kitten", P::Position, {-5.0f, -3.0f, 0}}, {"Kitten", P::Scale, kUnscaled},
+          {"Chili", P::Position, {0.9f, -3.35f, 0}}, {"Fish", P::Position, kOffstage}}},
+        {"Level03_Door",
+         // "The door swings open": narrowed on its hinge, the key with it.
+         {{"Door", P::Scale, {0.15f, 1, 1}}, {"Key", P::Position, {0.18f, -1.5f, 0}}, {"Key", P::Scale, {0.15f, 1, 1}},
+          {"Splash", P::Position, kOffstage}},
+         // "The key fell into the drain": small in the grate, a splash above it.
+         {{"Key", P::Position, {2.2f, -3.7f, 0}}, {"Key", P::Scale, {0.2f, 0.2f, 1}},
+          {"Splash", P::Position, {2.2f, -3.3f, 0}}, {"Door", P::Scale, kUnscaled}}},
+        {"Level04_Garden",
+         {{"Sun", P::Scale, {1.3f, 1.3f, 1}}, {"FlowersOpen", P::Position, {0.4f, -3.5f, 0}}, {"Bees", P::Position, kOffstage}},
+         {{"Bees", P::Position, {0.4f, -2.6f, 0}}, {"FlowersOpen", P::Position, kOffstage}, {"Sun", P::Scale, kUnscaled}}},
+        {"Level05_Taps",
+         // "Cool water! The flowers stand tall."
+         {{"Water", P::Position, {-1.4f, -1.3f, 0}}, {"Flowers", P::Scale, {1.25f, 1.25f, 1}},
+          {"Steam", P::Position, kOffstage}, {"FlowersWilted", P::Position, kOffstage}},
+         // "Hot steam! The flowers wilt away.": wilted flowers in place of the fresh ones.
+         {{"Steam", P::Position, {1.4f, -1.4f, 0}}, {"Flowers", P::Position, kOffstage},
+          {"FlowersWilted", P::Position, {0, -3.5f, 0}}, {"Water", P::Position, kOffstage}}},
+        {"Level06_Boat",
+         // "Tom sails away": Tom in the boat, both off to the right.
+         {{"Tom", P::Position, {0.7f, -1.5f, 0}}, {"Boat", P::Position, {1.6f, -1.6f, 0}}},
+         // "Shrank to a speck", Tom still on the shore.
+         {{"Boat", P::Scale, {0.08f, 0.08f, 1}}, {"Tom", P::Position, {-2.2f, -0.9f, 0}}}},
+        {"Level07_Snowman",
+         // A carrot nose, then a scarf.
+         {{"Nose", P::Position, {0.9f, -0.7f, 0}}, {"Scarf", P::Position, {0.6f, -1.05f, 0}}, {"Snowman", P::Scale, kUnscaled},
+          {"Candle", P::Position, kOffstage}},
+         // The candle melts its face: the snowman slumps.
+         {{"Candle", P::Position, {-0.2f, -1.2f, 0}}, {"Snowman", P::Scale, {1.15f, 0.75f, 1}},
+          {"Nose", P::Position, kOffstage}, {"Scarf", P::Position, kOffstage}}},
+        {"Level08_Letter",
+         // In the slot, and the mailbox's flag raised.
+         {{"Letter", P::Scale, {0.15f, 0.15f, 1}}, {"Flag", P::Angle, {0, 0, 0}}},
+         // Tipped into the bin, the flag still down.
+         {{"Letter", P::Position, {0.0f, -2.5f, 0}}, {"Letter", P::Angle, {0, 0, 25}}, {"Letter", P::Scale, {0.7f, 0.7f, 1}},
+          {"Flag", P::Angle, {0, 0, 270}}}},
+        {"Level09_Night",
+         // The lamp's light on, the book up to read.
+         {{"LampLight", P::Position, {1.8f, -2.1f, 0}}, {"Book", P::Position, {-0.2f, -2.25f, 0}},
+          {"Scratch", P::Position, kOffstage}},
+         // The cat on Tom, and its scratch marks.
+         {{"Cat", P::Position, {-0.9f, -1.7f, 0}}, {"Scratch", P::Position, {0.05f, -2.15f, 0}},
+          {"LampLight", P::Position, kOffstage}}},
+        {"Level10_Pumpkin",
+         // Watered, then grown to prize size with its ribbon.
+         {{"WateringCan", P::Position, {-0.9f, -1.3f, 0}}, {"WateringCan", P::Angle, {0, 0, -15}},
+          {"Pumpkin", P::Scale, {2.2f, 2.2f, 1}}, {"Ribbon", P::Position, {0.9f, -3.0f, 0}}, {"Frost", P::Position, kOffstage}},
+         // Watered, then shrunk to a pea.
+         {{"WateringCan", P::Position, {-0.9f, -1.3f, 0}}, {"Pumpkin", P::Scale, {0.1f, 0.1f, 1}},
+          {"Pumpkin", P::Position, {0.2f, -3.8f, 0}},
+          {"Ribbon", P::Position, kOffstage}}},
+    };
+    return outcomes;
+}
+
+const Outcome* OutcomeOf(const std::string& level) {
+    for (auto& o : Outcomes())
+        if (level == o.level) return &o;
+    return nullptr;
+}
+
+SceneObject* FindInScene(const std::string& scene, const std::string& name) {
+    for (SceneObject* o : SceneObject::AllActive())
+        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
+    return nullptr;
+}
+
+float AngleBetween(float a, float b) {
+    float d = std::fmod(std::fabs(a - b), 360.f);
+    return d > 180.f ? 360.f - d : d;
+}
+
+void ExpectShown(const std::string& level, const Shown& s) {
+    SceneObject* o = FindInScene(level, s.object);
+    ASSERT_NE(o, nullptr) << s.object << " is not in " << level;
+    Transform* t = o->transform();
+    constexpr float kNear = 0.01f;
+    switch (s.property) {
+        case Property::Position:
+            EXPECT_LT(Vector3::Distance(t->position(), s.value), kNear)
+                << s.object << " is at " << t->position().x << ", " << t->position().y;
+            break;
+        case Property::Angle:
+            EXPECT_LT(AngleBetween(t->eulerAngles().z, s.value.z), 0.5f) << s.object << " is turned " << t->eulerAngles().z;
+            break;
+        case Property::Scale:
+            EXPECT_LT(Vector3::Distance(t->localScale(), s.value), kNear)
+                << s.object << " is scaled " << t->localScale().x << ", " << t->localScale().y;
+            break;
+    }
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
     for (auto& l : lines) s += l + "\n";
@@ -196,6 +330,10 @@ TEST_P(DemoLevels, PlaysThroughItsSceneAsItsScriptSays) {
             EXPECT_FALSE(tree->isRunning()) << "stage " << i;
         }
     }
+    // The scene shows what the last speech said.
+    const Outcome* outcome = OutcomeOf(play.level);
+    ASSERT_NE(outcome, nullptr) << play.level << " has no outcome table";
+    for (const Shown& shown : play.won ? outcome->won : outcome->lost) ExpectShown(play.level, shown);
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
@@ -225,6 +363,9 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
             for (auto& p : plays) covered += p.level == l->SceneName() ? 1 : 0;
             const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
             EXPECT_EQ(covered, scripts) << l->SceneName() << " is not checked here with each of its scripts";
+            const Outcome* outcome = OutcomeOf(l->SceneName());
+            EXPECT_TRUE(outcome && !outcome->won.empty() && (scripts == 1 || !outcome->lost.empty()))
+                << l->SceneName() << " has no outcome table for each of its scripts";
         }
         // No play is listed under a chapter its level is not in.
         for (auto& p : plays) {

@@ -122,6 +122,51 @@ ART = {
                      '<path d="M16 44 V96 Q64 120 112 96 V44" fill="#e63946" stroke="#333" stroke-width="5"/>'),
     "icon_fish": svg(128, 128, '<ellipse cx="56" cy="64" rx="44" ry="26" fill="#7fc8f8"/><path d="M96 64 L124 40 V88 Z" fill="#7fc8f8"/><circle cx="32" cy="58" r="6" fill="#222"/>'),
     "icon_chili": svg(128, 128, '<path d="M30 30 Q20 100 100 112 Q60 80 54 34 Z" fill="#d62828"/><path d="M30 30 Q40 12 58 20" stroke="#2d6a4f" stroke-width="8" fill="none"/>'),
+    # props the outcomes bring on
+    "umbrella": svg(220, 240, '<path d="M4 104 Q110 -14 216 104 Q189 86 162 104 Q136 86 110 104 Q84 86 58 104 Q31 86 4 104 Z" fill="#457b9d"/>'
+                    '<rect x="106" y="30" width="8" height="18" rx="3" fill="#1d3557"/><path d="M110 100 V212 Q110 236 88 230" stroke="#1d3557" stroke-width="9" fill="none"/>'),
+    "rain": svg(240, 220, '<g stroke="#5fa8d3" stroke-width="6" stroke-linecap="round">' + "".join(
+        f'<line x1="{x + (20 if row % 2 else 0)}" y1="{14 + row * 50}" x2="{x + (20 if row % 2 else 0) - 10}" y2="{40 + row * 50}"/>'
+        for row in range(4) for x in range(20, 240, 44)) + '</g>'),
+    "doorway": svg(160, 260, '<rect width="160" height="260" rx="10" fill="#3b2a20"/><rect x="12" y="200" width="136" height="60" fill="#5a4030"/>'
+                   '<rect x="12" y="12" width="136" height="120" fill="#f4d58d" fill-opacity="0.35"/>'),
+    "splash": svg(160, 90, '<ellipse cx="80" cy="76" rx="62" ry="12" fill="none" stroke="#5fa8d3" stroke-width="6"/>'
+                  '<g fill="#5fa8d3"><path d="M40 54 Q28 34 40 14 Q52 34 40 54 Z"/><path d="M80 44 Q68 24 80 4 Q92 24 80 44 Z"/>'
+                  '<path d="M120 54 Q108 34 120 14 Q132 34 120 54 Z"/></g>'),
+    "ladder": svg(120, 320, '<g stroke="#8d5b3a" stroke-width="12"><line x1="20" y1="0" x2="20" y2="320"/><line x1="100" y1="0" x2="100" y2="320"/>'
+                  + "".join(f'<line x1="20" y1="{y}" x2="100" y2="{y}"/>' for y in range(30, 320, 55)) + '</g>'),
+    "flowers_open": svg(360, 130, '<g stroke="#3a7d44" stroke-width="8"><line x1="60" y1="50" x2="60" y2="130"/><line x1="180" y1="44" x2="180" y2="130"/>'
+                        '<line x1="300" y1="50" x2="300" y2="130"/></g>' + "".join(
+        f'<g fill="{c}">' + "".join(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="16"/>' for dx, dy in
+                                    ((24, 0), (12, 21), (-12, 21), (-24, 0), (-12, -21), (12, -21))) +
+        f'</g><circle cx="{cx}" cy="{cy}" r="14" fill="#ffd23f"/>'
+        for cx, cy, c in ((60, 50, "#e5989b"), (180, 44, "#b5838d"), (300, 50, "#e5989b")))),
+    "flowers_wilted": svg(360, 120, '<g stroke="#7a8f4e" stroke-width="8" fill="none"><path d="M60 120 V70 Q60 40 84 52"/>'
+                          '<path d="M180 120 V66 Q180 34 206 48"/><path d="M300 120 V70 Q300 40 324 52"/></g>'
+                          '<g fill="#b89a8c"><ellipse cx="90" cy="70" rx="16" ry="24"/><ellipse cx="330" cy="70" rx="16" ry="24"/></g>'
+                          '<ellipse cx="212" cy="66" rx="17" ry="26" fill="#9c8379"/>'),
+    "bees": svg(200, 120, "".join(
+        f'<g transform="translate({x} {y})"><ellipse cx="-4" cy="-20" rx="11" ry="8" fill="#f1faee" stroke="#8aa0b0" stroke-width="2"/>'
+        f'<ellipse cx="10" cy="-20" rx="11" ry="8" fill="#f1faee" stroke="#8aa0b0" stroke-width="2"/>'
+        '<ellipse cx="0" cy="0" rx="22" ry="15" fill="#ffd23f" stroke="#2b2d42" stroke-width="3"/>'
+        '<rect x="-6" y="-13" width="6" height="26" fill="#2b2d42"/><rect x="6" y="-12" width="6" height="24" fill="#2b2d42"/>'
+        '<path d="M-22 0 L-32 0" stroke="#2b2d42" stroke-width="3"/></g>'
+        for x, y in ((50, 80), (110, 46), (162, 90)))),
+    "water_jet": svg(80, 130, '<path d="M28 0 H52 L58 110 H22 Z" fill="#5fa8d3"/><line x1="38" y1="8" x2="36" y2="100" stroke="#cae9ff" stroke-width="5"/>'
+                     '<g fill="#5fa8d3"><circle cx="12" cy="118" r="7"/><circle cx="68" cy="120" r="7"/><circle cx="40" cy="124" r="6"/></g>'),
+    "steam": svg(160, 180, '<g fill="#f1faee" fill-opacity="0.9" stroke="#adb5bd" stroke-width="3">'
+                 '<circle cx="50" cy="140" r="28"/><circle cx="100" cy="120" r="32"/><circle cx="70" cy="86" r="30"/>'
+                 '<circle cx="112" cy="58" r="26"/><circle cx="80" cy="30" r="22"/></g>'),
+}
+
+# Sprites that turn or grow about another point than their centre: pivot from the bottom-left, 0..1.
+META = {
+    "lock_door": {"pivot": {"x": 0, "y": 0.5}},   # the hinge
+    "flowers": {"pivot": {"x": 0.5, "y": 0}},     # the ground
+    "flowers_open": {"pivot": {"x": 0.5, "y": 0}},
+    "flowers_wilted": {"pivot": {"x": 0.5, "y": 0}},
+    "snowman": {"pivot": {"x": 0.5, "y": 0}},
+    "mailbox_flag": {"pivot": {"x": 0.8, "y": 0}},
 }
 
 
@@ -140,6 +185,7 @@ def text(key, *langs):
 # ---------------------------------------------------------------------------------------------
 # Level descriptions. A stage is a list of steps; a step is one of
 #   ("say", key, left)                      a speech bubble
+#   ("say", key, left, [outcome, ...])      a speech bubble while the scene shows what it says
 #   ("choice", key, left, [(icon, branch), ...])   an icon choice; each branch is a list of steps
 #   ("mode", object, [(key, branch), ...])  a mode-play node on the mode of `object`
 #   ("multi", [(object, branch), ...])      a multi-mode node
@@ -166,6 +212,40 @@ def sprite_object(oid, name, art, pos, order=0, extra=None, scale=None):
     return obj
 
 
+# Where props wait until an outcome brings them on: off to the left of the camera.
+OFFSTAGE = (-9.0, 0.0)
+
+
+def prop(oid, name, art, order, scale=None):
+    """A sprite that waits off stage until an outcome puts it in place."""
+    return sprite_object(oid, name, art, OFFSTAGE, order, scale=scale)
+
+
+# Outcomes: what the scene does while the speech says it. Each becomes one task of the speech's node.
+MOTION_TIME = 0.6
+
+
+def place(name, pos, angle=0):
+    """Puts an object at a world position (and angle, in degrees) at once."""
+    return ("place", name, pos, angle)
+
+
+def move(name, pos):
+    """Glides an object to a position."""
+    return ("spin", name, "Position", [pos[0], pos[1], 0])
+
+
+def turn(name, angle):
+    """Turns an object to an angle (degrees, counter-clockwise; the way it turns is from its current angle
+    in 0..360 to this number)."""
+    return ("spin", name, "Rotation", [0, 0, angle])
+
+
+def resize(name, sx, sy=None):
+    """Grows or shrinks an object to a scale."""
+    return ("spin", name, "Scale", [sx, sx if sy is None else sy, 1])
+
+
 LEVELS = []
 
 # 1: a rainy walk, one choice.
@@ -181,10 +261,16 @@ text("5105", "Sunglasses in a storm? Mia is soaked!", "暴雨里戴墨镜？米�
      "嵐にサングラス？ミアはずぶぬれ！", "Sonnenbrille im Sturm? Mia ist klatschnass!", "Óculos de sol na tempestade? Mia ficou encharcada!")
 LEVELS.append(Level(
     "Level01_Rain", 12, 20,
-    [sprite_object(100, "Cloud", "cloud_grey", (-1.4, 0.2), 1), sprite_object(101, "Mia", "girl", (0.6, -2.2), 2)],
+    [sprite_object(100, "Cloud", "cloud_grey", (-1.4, 0.2), 1), sprite_object(101, "Mia", "girl", (0.6, -2.2), 2),
+     prop(102, "Umbrella", "umbrella", 3, scale=0.4), prop(103, "Sunglasses", "icon_sunglasses", 3, scale=0.6),
+     prop(104, "Rain", "rain", 4)],
     [[("say", "5101", True), ("say", "5102", True),
-      ("choice", "5103", True, [("icon_umbrella", [("say", "5104", True), ("win",)]),
-                                 ("icon_sunglasses", [("say", "5105", True), ("lose",)])])]],
+      ("choice", "5103", True, [
+          # The umbrella opens over her head.
+          ("icon_umbrella", [("say", "5104", True, [place("Umbrella", (1.1, -1.0)), resize("Umbrella", 1)]), ("win",)]),
+          # Sunglasses on, and the rain comes down on her.
+          ("icon_sunglasses", [("say", "5105", True, [place("Sunglasses", (0.6, -1.45)), place("Rain", (0.6, 0.4)),
+                                                      move("Rain", (0.6, -1.2))]), ("lose",)])])]],
     {"win": [0], "lose": [1]}, "sky_rain"))
 
 # 2: a kitten in a tree, two stages of choices.
@@ -207,13 +293,21 @@ text("5208", "Too hot! The kitten runs away.", "太辣了！小猫跑掉了。",
 LEVELS.append(Level(
     "Level02_Kitten", 12, 30,
     [sprite_object(100, "Oak", "oak", (-0.9, -1.0), 1, scale=0.8), sprite_object(101, "Kitten", "kitten", (-0.7, 0.1), 3),
-     sprite_object(102, "Tom", "boy", (1.8, -2.4), 2)],
+     sprite_object(102, "Tom", "boy", (1.8, -2.4), 2),
+     prop(103, "Ladder", "ladder", 2), prop(104, "Drum", "icon_drum", 3, scale=0.8),
+     prop(105, "Fish", "icon_fish", 4, scale=0.7), prop(106, "Chili", "icon_chili", 4, scale=0.7)],
     [[("say", "5201", True),
-      ("choice", "5202", False, [("icon_ladder", [("say", "5203", True), ("win",)]),
-                                  ("icon_drum", [("say", "5204", True), ("lose",)])])],
+      ("choice", "5202", False, [
+          # A ladder against the oak, and the kitten down beside Tom.
+          ("icon_ladder", [("say", "5203", True, [place("Ladder", (0.0, -1.9), 12), move("Kitten", (0.9, -3.0))]), ("win",)]),
+          # The drum by Tom, and the kitten up at the top of the tree.
+          ("icon_drum", [("say", "5204", True, [place("Drum", (1.0, -3.0)), move("Kitten", (-0.7, 1.0))]), ("lose",)])])],
      [("say", "5205", False),
-      ("choice", "5206", False, [("icon_fish", [("say", "5207", True), ("win",)]),
-                                  ("icon_chili", [("say", "5208", True), ("lose",)])])]],
+      ("choice", "5206", False, [
+          # A fish at its feet, and a rounder, happier kitten.
+          ("icon_fish", [("say", "5207", True, [place("Fish", (0.9, -3.35)), resize("Kitten", 1.2)]), ("win",)]),
+          # The chili at its feet, and the kitten off the screen.
+          ("icon_chili", [("say", "5208", True, [place("Chili", (0.9, -3.35)), move("Kitten", (-5.0, -3.0))]), ("lose",)])])]],
     {"win": [0, 0], "lose": [0, 1]}, "sky_day"))
 
 
@@ -231,23 +325,34 @@ text("5303", "Click! The door swings open.", "咔嗒！门开了。", "咔嗒！
      "カチッ！ドアがあいた。", "Klick! Die Tür schwingt auf.", "Clique! A porta se abre.")
 text("5304", "Plop... the key fell into the drain.", "扑通……钥匙掉进下水道了。", "撲通……鑰匙掉進下水道了。", "퐁... 열쇠가 하수구에 빠졌어요.",
      "ポチャン…かぎが排水口に落ちた。", "Plopp... der Schlüssel fiel in den Gully.", "Plop... a chave caiu no bueiro.")
-KEY_REST, LOCK, DRAIN = (-2.0, -3.2), (1.2, -1.5), (-1.6, -5.4)
+# Everything the player drags to or from stays above y = -4.1, clear of the in-level window's tips
+# panel and buttons at the bottom of the screen.
+KEY_REST, LOCK, DRAIN = (-2.0, -3.2), (1.2, -1.5), (2.2, -3.7)
 LEVELS.append(Level(
     "Level03_Door", 1, 40,
     [sprite_object(100, "House", "house", (0.4, -0.6), 1, scale=1.4),
-     sprite_object(101, "Door", "lock_door", (0.8, -1.4), 2),
+     sprite_object(108, "Doorway", "doorway", (0.8, -1.4), 2),
+     # Hinged on its left edge (x 0.0): it opens by narrowing towards the hinge.
+     sprite_object(101, "Door", "lock_door", (0.0, -1.4), 3),
      {"id": 102, "name": "LockSpot", "transform": {"position": [LOCK[0], LOCK[1], 0]}},
      sprite_object(103, "Drain", "drain", DRAIN, 1),
-     sprite_object(104, "Tom", "boy", (-1.8, -0.6), 3),
-     sprite_object(105, "Key", "key", KEY_REST, 5, extra=[
+     prop(109, "Splash", "splash", 2),
+     sprite_object(104, "Tom", "boy", (-1.8, -0.6), 4),
+     sprite_object(105, "Key", "key", KEY_REST, 6, extra=[
          {"type": "BoxCollider2D", "size": [1.4, 0.8]},
          {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": True,
           "m_TargetPosition": [{"target": {"ref": 102}, "key": "open"}, {"target": {"ref": 103}, "key": "lost"}]}]),
      # The level's hint, shown when the player buys one: the way from the key to the lock.
-     dict(sprite_object(107, "Hint", "hint_key_to_lock", ((KEY_REST[0] + LOCK[0]) / 2, (KEY_REST[1] + LOCK[1]) / 2), 4),
+     dict(sprite_object(107, "Hint", "hint_key_to_lock", ((KEY_REST[0] + LOCK[0]) / 2, (KEY_REST[1] + LOCK[1]) / 2), 5),
           active=False)],
     [[("say", "5301", True), ("say", "5302", True),
-      ("mode", "Key", [("open", [("say", "5303", True), ("win",)]), ("lost", [("say", "5304", True), ("lose",)])])]],
+      ("mode", "Key", [
+          # The door swings open on its hinge, the key turning with it.
+          ("open", [("say", "5303", True, [resize("Door", 0.15, 1), resize("Key", 0.15, 1), move("Key", (0.18, -1.5))]),
+                    ("win",)]),
+          # The key drops through the grate with a splash.
+          ("lost", [("say", "5304", True, [place("Key", DRAIN), resize("Key", 0.2), place("Splash", (DRAIN[0], DRAIN[1] + 0.4))]),
+                    ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(KEY_REST, LOCK)}],
      "lose": [{"branch": 1, "gesture": drag(KEY_REST, DRAIN)}]}, "sky_dusk"))
 
@@ -264,7 +369,8 @@ CLOUD, HIVE = (0.8, 0.0), (-2.2, -0.9)
 LEVELS.append(Level(
     "Level04_Garden", 1, 40,
     [sprite_object(100, "Sun", "sun", CLOUD, 1),
-     sprite_object(101, "Flowers", "flowers", (0.4, -2.9), 2),
+     sprite_object(101, "Flowers", "flowers", (0.4, -3.5), 2),
+     prop(106, "FlowersOpen", "flowers_open", 3), prop(107, "Bees", "bees", 5),
      sprite_object(102, "Cloud", "cloud_grey", CLOUD, 3, extra=[
          {"type": "BoxCollider2D", "size": [2.8, 1.2]},
          {"id": 103, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": True}]),
@@ -272,7 +378,11 @@ LEVELS.append(Level(
          {"type": "BoxCollider2D", "size": [1.4, 1.6]},
          {"id": 105, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": True}])],
     [[("say", "5401", True), ("say", "5402", True),
-      ("multi", [("Cloud", [("say", "5403", True), ("win",)]), ("Beehive", [("say", "5404", True), ("lose",)])])]],
+      ("multi", [
+          # The sun shines out and the flowers open.
+          ("Cloud", [("say", "5403", True, [resize("Sun", 1.3), place("FlowersOpen", (0.4, -3.5))]), ("win",)]),
+          # The bees swarm out of the hive onto the flowers.
+          ("Beehive", [("say", "5404", True, [place("Bees", (-2.2, -2.4)), move("Bees", (0.4, -2.6))]), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(CLOUD, (CLOUD[0] + 2.8, CLOUD[1]))}],
      "lose": [{"branch": 1, "gesture": drag(HIVE, (HIVE[0], HIVE[1] - 2.8))}]}, "sky_day"))
 
@@ -314,7 +424,8 @@ BLUE_TAP, RED_TAP = (-1.4, -0.4), (1.4, -0.4)
 LEVELS.append(Level(
     "Level05_Taps", 9, 40,
     [sprite_object(100, "Pipe", "pipe", (0.0, -0.4), 1),
-     sprite_object(101, "Flowers", "flowers", (0.0, -2.9), 2),
+     sprite_object(101, "Flowers", "flowers", (0.0, -3.5), 2),
+     prop(106, "Water", "water_jet", 1), prop(107, "Steam", "steam", 4), prop(108, "FlowersWilted", "flowers_wilted", 2),
      sprite_object(102, "BlueTap", "tap_blue", BLUE_TAP, 3, extra=[
          {"type": "BoxCollider2D", "size": [1.6, 1.6]},
          {"id": 103, "type": "GModeDragRotate", "m_TargetAngle": -90, "showTips": True}]),
@@ -322,7 +433,13 @@ LEVELS.append(Level(
          {"type": "BoxCollider2D", "size": [1.6, 1.6]},
          {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": 90, "showTips": True}])],
     [[("say", "5501", True), ("say", "5502", True),
-      ("multi", [("BlueTap", [("say", "5503", True), ("win",)]), ("RedTap", [("say", "5504", False), ("lose",)])])]],
+      ("multi", [
+          # Water runs from the blue tap and the flowers grow tall.
+          ("BlueTap", [("say", "5503", True, [place("Water", (BLUE_TAP[0], -1.3)), resize("Flowers", 1.25)]), ("win",)]),
+          # Steam rises from the red tap and wilted flowers take the place of the fresh ones.
+          ("RedTap", [("say", "5504", False, [place("Steam", (RED_TAP[0], -2.2)), move("Steam", (RED_TAP[0], -1.4)),
+                                             place("Flowers", OFFSTAGE), place("FlowersWilted", (0.0, -3.5))]),
+                      ("lose",)])])]],
     # Turned a little past the mark: the tap snaps in as the finger passes it, wherever the drag began.
     {"win": [{"branch": 0, "gesture": arc(BLUE_TAP, 0.7, 0, -110)}],
      "lose": [{"branch": 1, "gesture": arc(RED_TAP, 0.7, 0, 110)}]}, "sky_day"))
@@ -344,7 +461,12 @@ LEVELS.append(Level(
      sprite_object(102, "Boat", "boat", BOAT, 3, extra=[
          {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": True}])],
     [[("say", "5601", True), ("say", "5602", True),
-      ("mode", "Boat", [("bigger", [("say", "5603", True), ("win",)]), ("smaller", [("say", "5604", True), ("lose",)])])]],
+      ("mode", "Boat", [
+          # Tom gets in and the two sail off to the right.
+          ("bigger", [("say", "5603", True, [place("Tom", (-0.5, -1.5)), move("Tom", (0.7, -1.5)), move("Boat", (1.6, BOAT[1]))]),
+                      ("win",)]),
+          # The boat shrinks on to a speck.
+          ("smaller", [("say", "5604", True, [resize("Boat", 0.08)]), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": pinch(BOAT, 1.0, 5.0)}],
      "lose": [{"branch": 1, "gesture": pinch(BOAT, 5.6, 0.4)}]}, "sky_day"))
 
@@ -365,8 +487,10 @@ ART.update({
     "letter": svg(120, 80, '<rect x="2" y="2" width="116" height="76" rx="6" fill="#fefae0" stroke="#bc6c25" stroke-width="4"/>'
                   '<path d="M4 6 L60 46 L116 6" stroke="#bc6c25" stroke-width="4" fill="none"/><rect x="90" y="12" width="18" height="20" fill="#e63946"/>'),
     "mailbox": svg(180, 320, '<rect x="80" y="120" width="20" height="200" fill="#6d4c2f"/><rect x="10" y="20" width="160" height="110" rx="30" fill="#2a6f97"/>'
-                   '<rect x="50" y="52" width="80" height="12" rx="6" fill="#012a4a"/><rect x="164" y="0" width="8" height="60" fill="#e63946"/>'
-                   '<rect x="140" y="0" width="32" height="20" fill="#e63946"/>'),
+                   '<rect x="50" y="52" width="80" height="12" rx="6" fill="#012a4a"/>'),
+    # Turns on its foot (the sidecar's pivot): lying flat, then raised when a letter is in.
+    "mailbox_flag": svg(40, 64, '<rect x="28" y="0" width="8" height="64" fill="#e63946"/><rect x="4" y="0" width="32" height="20" fill="#e63946"/>'
+                        '<circle cx="32" cy="60" r="5" fill="#9d0208"/>'),
     "bin": svg(140, 170, '<rect x="10" y="0" width="120" height="20" rx="6" fill="#495057"/><path d="M20 24 H120 L110 170 H30 Z" fill="#6c757d"/>'
                '<g stroke="#495057" stroke-width="6"><line x1="50" y1="40" x2="54" y2="156"/><line x1="70" y1="40" x2="70" y2="156"/>'
                '<line x1="90" y1="40" x2="86" y2="156"/></g>'),
@@ -387,6 +511,23 @@ ART.update({
                    '<ellipse cx="60" cy="90" rx="44" ry="56"/><ellipse cx="120" cy="90" rx="44" ry="56"/><ellipse cx="90" cy="90" rx="40" ry="58"/></g>'),
     "soil": svg(360, 80, '<ellipse cx="180" cy="44" rx="176" ry="34" fill="#7f5539"/><g fill="#9c6644"><circle cx="90" cy="40" r="8"/>'
                 '<circle cx="250" cy="50" r="7"/></g>'),
+    "lamp_glow": svg(320, 340, '<path d="M84 90 H236 L320 340 H0 Z" fill="#fff3b0" fill-opacity="0.45"/>'
+                     '<path d="M110 0 H210 L236 90 H84 Z" fill="#ffd166"/><ellipse cx="160" cy="92" rx="24" ry="10" fill="#fffbe6"/>'),
+    "scratch": svg(90, 80, '<g stroke="#d62828" stroke-width="7" stroke-linecap="round"><line x1="14" y1="10" x2="40" y2="70"/>'
+                   '<line x1="38" y1="6" x2="62" y2="66"/><line x1="62" y1="12" x2="82" y2="62"/></g>'),
+    "nose_carrot": svg(70, 28, '<path d="M0 4 L70 14 L0 24 Z" fill="#f77f00"/><g stroke="#c25e00" stroke-width="3"><line x1="18" y1="9" x2="18" y2="19"/>'
+                       '<line x1="38" y1="11" x2="38" y2="17"/></g>'),
+    "watercan_pour": svg(220, 170, '<path d="M20 60 H100 V150 H20 Z" fill="#52b788"/><path d="M100 76 L160 48 L168 58 L108 104 Z" fill="#52b788"/>'
+                         '<path d="M34 60 Q60 24 86 60" stroke="#2d6a4f" stroke-width="9" fill="none"/>'
+                         '<g stroke="#5fa8d3" stroke-width="6" stroke-linecap="round"><line x1="168" y1="66" x2="186" y2="160"/>'
+                         '<line x1="158" y1="68" x2="170" y2="150"/><line x1="178" y1="62" x2="204" y2="140"/></g>'),
+    "frost": svg(200, 170, '<ellipse cx="100" cy="92" rx="98" ry="76" fill="#caf0f8" fill-opacity="0.6"/>'
+                 '<g stroke="#ffffff" stroke-width="5" stroke-linecap="round"><line x1="50" y1="40" x2="50" y2="70"/><line x1="35" y1="55" x2="65" y2="55"/>'
+                 '<line x1="150" y1="90" x2="150" y2="120"/><line x1="135" y1="105" x2="165" y2="105"/><line x1="96" y1="130" x2="96" y2="150"/>'
+                 '<line x1="86" y1="140" x2="106" y2="140"/></g>'),
+    "ribbon": svg(110, 170, '<path d="M32 80 L14 166 L40 148 L54 170 L56 84 Z M78 80 L96 166 L70 148 L56 170 L54 84 Z" fill="#c1121f"/>'
+                  '<circle cx="55" cy="55" r="50" fill="#e63946"/><circle cx="55" cy="55" r="32" fill="#ffd23f"/>'
+                  '<path d="M55 33 L61 49 L78 49 L64 59 L69 76 L55 66 L41 76 L46 59 L32 49 L49 49 Z" fill="#f77f00"/>'),
     # choice icons (128 x 128)
     "icon_carrot": svg(128, 128, '<path d="M24 104 L88 26 Q104 22 104 40 Z" fill="#f77f00"/>'
                        '<path d="M96 30 L116 10 M92 26 L100 4 M102 36 L124 28" stroke="#2d6a4f" stroke-width="7" fill="none"/>'),
@@ -422,13 +563,22 @@ text("5708", "Whoosh! The hair dryer melts it away.", "呼——吹风机把雪�
      "ブオー！ドライヤーで雪だるまがとけた。", "Wusch! Der Föhn schmilzt ihn weg.", "Vush! O secador derreteu o boneco.")
 LEVELS.append(Level(
     "Level07_Snowman", 12, 25,
-    [sprite_object(100, "Snowman", "snowman", (0.6, -1.8), 2), sprite_object(101, "Mia", "girl", (-2.0, -2.4), 3)],
+    # The snowman stands on its base (the sidecar's pivot), so it melts down into the snow.
+    [sprite_object(100, "Snowman", "snowman", (0.6, -3.4), 2), sprite_object(101, "Mia", "girl", (-2.0, -2.4), 3),
+     prop(102, "Nose", "nose_carrot", 3), prop(103, "Candle", "icon_candle", 3, scale=0.7),
+     prop(104, "Scarf", "icon_scarf", 3, scale=0.8), prop(105, "HairDryer", "icon_hairdryer", 3, scale=0.8)],
     [[("say", "5701", True),
-      ("choice", "5702", True, [("icon_carrot", [("say", "5703", True), ("win",)]),
-                                 ("icon_candle", [("say", "5704", True), ("lose",)])])],
+      ("choice", "5702", True, [
+          ("icon_carrot", [("say", "5703", True, [place("Nose", (0.9, -0.7))]), ("win",)]),
+          # The candle by its face, and the snowman slumps.
+          ("icon_candle", [("say", "5704", True, [place("Candle", (-0.2, -1.2)), resize("Snowman", 1.15, 0.75)]), ("lose",)])])],
      [("say", "5705", True),
-      ("choice", "5706", True, [("icon_scarf", [("say", "5707", True), ("win",)]),
-                                 ("icon_hairdryer", [("say", "5708", True), ("lose",)])])]],
+      ("choice", "5706", True, [
+          ("icon_scarf", [("say", "5707", True, [place("Scarf", (0.6, -1.05))]), ("win",)]),
+          # The dryer blows and the snowman melts almost flat, its nose dropping into the snow.
+          ("icon_hairdryer", [("say", "5708", True, [place("HairDryer", (-0.5, -1.4)), resize("Snowman", 1.3, 0.3),
+                                                     move("Nose", (1.0, -3.3))]),
+                              ("lose",)])])]],
     {"win": [0, 0], "lose": [1]}, "sky_snow", chapter=1))
 
 # 8: a letter for Grandma: into the mailbox, not the bin (drag onto spots).
@@ -440,12 +590,15 @@ text("5803", "Off it goes! Grandma will smile.", "寄出去啦！奶奶会笑的
      "出発！おばあちゃんがよろこぶね。", "Ab die Post! Oma wird sich freuen.", "Lá vai ela! A avó vai sorrir.")
 text("5804", "Oops! The letter is in the rubbish.", "哎呀！信扔进垃圾桶了。", "哎呀！信丟進垃圾桶了。", "앗! 편지가 쓰레기통에 들어갔어요.",
      "あっ！手紙がゴミ箱に。", "Hoppla! Der Brief ist im Müll.", "Ops! A carta foi para o lixo.")
-LETTER_REST, SLOT, BIN = (-1.6, -2.6), (1.4, -1.0), (-0.2, -4.2)
+LETTER_REST, SLOT, BIN = (-1.6, -2.6), (1.4, -1.0), (0.0, -2.85)
 LEVELS.append(Level(
     "Level08_Letter", 1, 30,
     [sprite_object(100, "Mailbox", "mailbox", (1.4, -2.0), 1),
+     # Lying flat on the mailbox's side until a letter is in.
+     dict(sprite_object(107, "Flag", "mailbox_flag", (2.1, -1.5), 2), transform={"position": [2.1, -1.5, 0], "rotation": 270}),
      {"id": 101, "name": "LetterSlot", "transform": {"position": [SLOT[0], SLOT[1], 0]}},
-     sprite_object(102, "Bin", "bin", (BIN[0], BIN[1] - 0.2), 1),
+     # In front of the letter, so a letter dropped in disappears inside.
+     sprite_object(102, "Bin", "bin", (BIN[0], BIN[1] - 0.3), 6),
      {"id": 103, "name": "BinSpot", "transform": {"position": [BIN[0], BIN[1], 0]}},
      sprite_object(104, "Mia", "girl", (-2.2, -2.4), 2),
      sprite_object(105, "Letter", "letter", LETTER_REST, 5, extra=[
@@ -453,7 +606,12 @@ LEVELS.append(Level(
          {"id": 106, "type": "GModeDragMove", "m_DistanceClose": 0.8, "showTips": True,
           "m_TargetPosition": [{"target": {"ref": 101}, "key": "sent"}, {"target": {"ref": 103}, "key": "bin"}]}])],
     [[("say", "5801", True), ("say", "5802", True),
-      ("mode", "Letter", [("sent", [("say", "5803", True), ("win",)]), ("bin", [("say", "5804", True), ("lose",)])])]],
+      ("mode", "Letter", [
+          # The letter slips into the slot and the flag goes up.
+          ("sent", [("say", "5803", True, [resize("Letter", 0.15), turn("Flag", 360)]), ("win",)]),
+          # The letter tips over into the bin, a corner still showing.
+          ("bin", [("say", "5804", True, [turn("Letter", 25), resize("Letter", 0.7), move("Letter", (BIN[0], BIN[1] + 0.35))]),
+                   ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(LETTER_REST, SLOT)}],
      "lose": [{"branch": 1, "gesture": drag(LETTER_REST, BIN)}]}, "sky_day", chapter=1))
 
@@ -466,21 +624,27 @@ text("5903", "Light on! Tom reads his book.", "灯亮了！汤姆看起书来。
      "明かりがついた！トムは本を読む。", "Licht an! Tom liest sein Buch.", "Luz acesa! O Tom lê o livro.")
 text("5904", "Hiss! The grumpy cat scratches Tom.", "嘶！被吵醒的猫抓了汤姆一下。", "嘶！被吵醒的貓抓了湯姆一下。", "하악! 잠이 깬 고양이가 톰을 할퀴어요.",
      "シャー！おこったねこがトムをひっかいた。", "Fauch! Die grimmige Katze kratzt Tom.", "Fff! O gato bravo arranha o Tom.")
-DIAL, CAT = (1.8, -2.6), (-1.9, -4.3)
+DIAL, CAT = (1.8, -2.6), (-1.9, -3.6)
 LEVELS.append(Level(
     "Level09_Night", 9, 35,
     [sprite_object(100, "Window", "window_night", (-1.4, 1.2), 1),
      sprite_object(101, "Lamp", "lamp", (1.8, -2.0), 1),
-     sprite_object(102, "Tom", "boy", (-0.2, -2.3), 2),
-     sprite_object(103, "Book", "book", (0.3, -2.4), 3),
-     sprite_object(104, "Dial", "dial", DIAL, 3, extra=[
+     prop(108, "LampLight", "lamp_glow", 2),
+     sprite_object(102, "Tom", "boy", (-0.2, -2.3), 3),
+     sprite_object(103, "Book", "book", (0.3, -2.4), 4),
+     prop(109, "Scratch", "scratch", 6),
+     sprite_object(104, "Dial", "dial", DIAL, 4, extra=[
          {"type": "BoxCollider2D", "size": [1.6, 1.6]},
          {"id": 105, "type": "GModeDragRotate", "m_TargetAngle": -60, "showTips": True}]),
-     sprite_object(106, "Cat", "cat_sleep", CAT, 4, extra=[
+     sprite_object(106, "Cat", "cat_sleep", CAT, 5, extra=[
          {"type": "BoxCollider2D", "size": [1.8, 1.0]},
          {"id": 107, "type": "GModeDragAway", "m_DistanceAway": 2.0, "showTips": True}])],
     [[("say", "5901", True), ("say", "5902", True),
-      ("multi", [("Dial", [("say", "5903", True), ("win",)]), ("Cat", [("say", "5904", True), ("lose",)])])]],
+      ("multi", [
+          # The lamp lights up and Tom lifts his book to read.
+          ("Dial", [("say", "5903", True, [place("LampLight", (1.8, -2.1)), move("Book", (-0.2, -2.25))]), ("win",)]),
+          # The cat leaps at Tom and leaves its marks.
+          ("Cat", [("say", "5904", True, [move("Cat", (-0.9, -1.7)), place("Scratch", (0.05, -2.15))]), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": arc(DIAL, 0.7, 0, -80)}],
      "lose": [{"branch": 1, "gesture": drag(CAT, (CAT[0], CAT[1] + 2.8))}]}, "room_night", chapter=1))
 
@@ -507,12 +671,21 @@ LEVELS.append(Level(
     [sprite_object(100, "Soil", "soil", (0.2, -3.9), 1),
      sprite_object(101, "Tom", "boy", (-2.2, -2.4), 2),
      sprite_object(102, "Pumpkin", "pumpkin", PUMPKIN, 3, extra=[
-         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": True}])],
+         {"id": 103, "type": "GModeDragScale", "m_BiggerKey": "bigger", "m_SmallerKey": "smaller", "showTips": True}]),
+     prop(104, "WateringCan", "watercan_pour", 4), prop(105, "Ice", "icon_ice", 5, scale=0.9),
+     prop(106, "Frost", "frost", 4), prop(107, "Ribbon", "ribbon", 5)],
     [[("say", "6001", True),
-      ("choice", "6002", True, [("icon_watercan", [("say", "6003", True), ("win",)]),
-                                 ("icon_ice", [("say", "6004", True), ("lose",)])])],
+      ("choice", "6002", True, [
+          # The can tips over the pumpkin and pours.
+          ("icon_watercan", [("say", "6003", True, [place("WateringCan", (-0.9, -1.3), -15)]), ("win",)]),
+          # Ice on top and frost all over.
+          ("icon_ice", [("say", "6004", True, [place("Ice", (0.2, -2.3)), place("Frost", PUMPKIN)]), ("lose",)])])],
      [("say", "6005", True), ("say", "6006", True),
-      ("mode", "Pumpkin", [("bigger", [("say", "6007", True), ("win",)]), ("smaller", [("say", "6008", True), ("lose",)])])]],
+      ("mode", "Pumpkin", [
+          # It grows to prize size and wins its ribbon.
+          ("bigger", [("say", "6007", True, [resize("Pumpkin", 2.2), place("Ribbon", (0.9, -3.0))]), ("win",)]),
+          # It shrinks on to the size of a pea, down on the soil.
+          ("smaller", [("say", "6008", True, [resize("Pumpkin", 0.1), move("Pumpkin", (PUMPKIN[0], -3.8))]), ("lose",)])])]],
     {"win": [0, {"branch": 0, "gesture": pinch(PUMPKIN, 1.0, 5.0)}],
      "lose": [0, {"branch": 1, "gesture": pinch(PUMPKIN, 5.6, 0.4)}]}, "sky_day", chapter=1))
 
@@ -521,9 +694,11 @@ LEVELS.append(Level(
 # Building scenes, trees and scripts from the descriptions.
 
 class TreeBuilder:
-    def __init__(self, last_stage=True):
+    def __init__(self, objects, last_stage=True):
         self.nodes = []
         self.count = 0
+        # Object ids by name, for the outcomes' targets.
+        self.objects = objects
         # Only a mode of the last stage is the level's last mode: earlier stages keep their hints.
         self.last_stage = last_stage
 
@@ -540,13 +715,20 @@ class TreeBuilder:
             step = steps[i]
             kind = step[0]
             if kind == "say":
-                says = []
-                while i < len(steps) and steps[i][0] == "say":
+                says = [steps[i]]
+                i += 1
+                # Plain speech in a row shares one node; speech with outcomes has its own.
+                while len(says[0]) == 3 and i < len(steps) and steps[i][0] == "say" and len(steps[i]) == 3:
                     says.append(steps[i])
                     i += 1
-                node = {"id": self.new_id("say"), "type": "ActionNode", "outputs": [], "actions": [
-                    {"type": "Dialog", "dialogText": f"Localization/{s[1]}", "dialogArrowLeft": s[2],
-                     "overDelay": SPEECH_DELAY} for s in says]}
+                node = {"id": self.new_id("say"), "type": "ActionNode", "outputs": []}
+                if len(says[0]) == 4:
+                    # The scene moves while the line is spoken.
+                    node["executionMode"] = "Parallel"
+                node["actions"] = [{"type": "Dialog", "dialogText": f"Localization/{s[1]}", "dialogArrowLeft": s[2],
+                                    "overDelay": SPEECH_DELAY} for s in says]
+                if len(says[0]) == 4:
+                    node["actions"] += [self.outcome(o) for o in says[0][3]]
                 self.nodes.append(node)
                 nid = node["id"]
                 i -= 1
@@ -582,6 +764,17 @@ class TreeBuilder:
             prev = self.nodes[[n["id"] for n in self.nodes].index(nid)] if kind in ("say",) else None
             i += 1
         return first
+
+    def outcome(self, o):
+        kind, name = o[0], o[1]
+        ref = {"ref": self.objects[name]}
+        if kind == "place":
+            return {"type": "ObjectDefaultState", "Target": ref, "position": [o[2][0], o[2][1], 0],
+                    "rotation": [0, 0, o[3]]}
+        if kind == "spin":
+            return {"type": "SpinMotion", "agent": ref, "transformMode": o[2], "targetPosition": o[3],
+                    "time": MOTION_TIME}
+        raise ValueError(kind)
 
 
 def speech_frames(key):
@@ -653,7 +846,7 @@ def level_scene(level):
                 ids[obj["name"]] = c["id"]
     stages = []
     for s, steps in enumerate(level.stages):
-        tb = TreeBuilder(s == len(level.stages) - 1)
+        tb = TreeBuilder({obj["name"]: obj["id"] for obj in level.objects if "id" in obj}, s == len(level.stages) - 1)
         start = tb.build(steps, ids)
         stages.append({"id": 1000 + s * 10, "name": f"Stage{s + 1}",
                        "components": [{"id": 1001 + s * 10, "type": "DialogueTreeController",
@@ -669,6 +862,11 @@ def level_scene(level):
 def main():
     for name, body in ART.items():
         write(os.path.join(RES, "Levels", "Art", name + ".svg"), body)
+        meta = os.path.join(RES, "Levels", "Art", name + ".svg.meta.json")
+        if name in META:
+            write_json(meta, META[name], compact=True)
+        elif os.path.exists(meta):
+            os.remove(meta)
     for key, langs in TEXTS.items():
         cfg = {"type": "LocalizatoinConfig"}
         cfg.update(dict(zip(LANGS, langs)))
