@@ -45,9 +45,21 @@ private:
     sk::test::TempDir dir_;
 };
 
-// The first level's stage tree and its manager (see assets/Scenes/Level01_Rain.json).
-sk::Json& ManagerOf(sk::Json& scene) { return scene["objects"][5]["components"][0]; }
-sk::Json& StageTreeOf(sk::Json& scene) { return scene["objects"][5]["children"][0]["components"][0]["tree"]; }
+// Where the first level keeps its manager: the root object named "GameManager" of
+// assets/Scenes/Level01_Rain.json (the generator may put other objects before it).
+std::size_t ManagerIndex() {
+    static const std::size_t index = [] {
+        std::ifstream in(fs::path(SK_ASSETS_DIR) / "Scenes/Level01_Rain.json");
+        const sk::Json scene = sk::Json::parse(in);
+        for (std::size_t i = 0; i < scene["objects"].size(); ++i)
+            if (scene["objects"][i].value("name", "") == "GameManager") return i;
+        return std::size_t(0);
+    }();
+    return index;
+}
+// The first level's stage tree and its manager.
+sk::Json& ManagerOf(sk::Json& scene) { return scene["objects"][ManagerIndex()]["components"][0]; }
+sk::Json& StageTreeOf(sk::Json& scene) { return scene["objects"][ManagerIndex()]["children"][0]["components"][0]["tree"]; }
 
 // Objects nested `depth` deep as the first root of the scene.
 std::string SceneNestedDeep(int depth) {
@@ -60,7 +72,7 @@ std::string SceneNestedDeep(int depth) {
 struct Damage {
     const char* name;
     std::function<void(const DamagedCopy&)> apply;
-    const char* reported;  // a text of the line the checker reports
+    std::string reported;  // a text of the line the checker reports
 };
 
 const std::vector<Damage>& Damages() {
@@ -107,7 +119,8 @@ const std::vector<Damage>& Damages() {
          "Resources/Levels/Level01_Rain.json: /Mode: Mode 0 out of range (1 to 15)"},
         {"dialogue node that outputs to itself",
          [](auto& c) { c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) { StageTreeOf(j)["nodes"][0]["outputs"] = {"say1"}; }); },
-         "Scenes/Level01_Rain.json: /objects/5/children/0/components/0/tree/nodes/0/outputs/0: node \"say1\" outputs to itself"},
+         "Scenes/Level01_Rain.json: /objects/" + std::to_string(ManagerIndex()) +
+             "/children/0/components/0/tree/nodes/0/outputs/0: node \"say1\" outputs to itself"},
         {"dialogue node that jumps to itself",
          [](auto& c) {
              c.Edit("Scenes/Level01_Rain.json", [](sk::Json& j) {
