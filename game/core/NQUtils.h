@@ -566,6 +566,7 @@ public:
         PlistValue(Dict v) : value(std::move(v)) {}
         PlistValue(Array v) : value(std::move(v)) {}
         bool empty() const { return std::holds_alternative<std::monostate>(value); }
+        bool operator==(const PlistValue& other) const { return value == other.value; }
         template <typename T>
         const T* get() const { return std::get_if<T>(&value); }
         // "dictionary", "string"...: for error messages.
