@@ -371,9 +371,12 @@ struct ListingWalk {
 };
 
 // A readable picture of that image; opaque unless transparency is wanted.
+void MakeOpaque(sk::Image& image) {
+    for (std::size_t i = 3; i < image.byteSize(); i += 4) image.data()[i] = 255;
+}
+
 std::shared_ptr<sk::Texture> HeldTexture(sk::Image image, bool transparent) {
-    if (!transparent)
-        for (std::size_t i = 3; i < image.byteSize(); i += 4) image.data()[i] = 255;
+    if (!transparent) MakeOpaque(image);
     auto texture = std::make_shared<sk::Texture>(image.width(), image.height());
     texture->SetWrap(sk::TextureWrap::Clamp);
     texture->MakeReadable();
@@ -618,7 +621,16 @@ std::shared_ptr<sk::Texture> NQUtils::CaptureScreen(sk::Camera* camera, bool isT
         sk::Log::Error("NQUtils CaptureScreen: the camera could not draw");
         return nullptr;
     }
-    s_lastCSTexture = HeldTexture(s_lastCSRender->ReadPixels(), isTransparent);
+    sk::Image frame = s_lastCSRender->ReadPixels();
+    if (!isTransparent) MakeOpaque(frame);
+    // The held picture is reused, so whoever holds it sees the new capture.
+    if (s_lastCSTexture && (s_lastCSTexture->width() != width || s_lastCSTexture->height() != height))
+        s_lastCSTexture.reset();
+    if (!s_lastCSTexture || !s_lastCSTexture->readable()) s_lastCSTexture = HeldTexture(std::move(frame), true);
+    else {
+        s_lastCSTexture->SetPixels(frame);
+        s_lastCSTexture->Apply();
+    }
     return s_lastCSTexture;
 }
 
