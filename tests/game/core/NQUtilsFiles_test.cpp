@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "game/core/NQUtils.h"
@@ -129,6 +130,63 @@ TEST_F(Files, AMissingLocalFileIsAnErrorThatNamesIt) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
     }
     EXPECT_EQ(NQUtils::ReadFileAllText("file://" + missing), "");
+}
+
+// A loopback server that answers one request with the status line and body, then closes.
+class OneAnswerServer {
+public:
+    OneAnswerServer(std::string status, std::string body) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd_, 1);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this, status = std::move(status), body = std::move(body)] {
+            int c = accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            char buf[4096];
+            std::string request;
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<std::size_t>(n));
+            }
+            const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + body;
+            send(c, reply.data(), reply.size(), 0);
+            close(c);
+        });
+    }
+    ~OneAnswerServer() {
+        shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+        close(fd_);
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(Files, AnAddressIsDownloadedAndDecoded) {
+    {
+        OneAnswerServer server("200 OK", "caf\xC3\xA9 config");
+        EXPECT_EQ(NQUtils::ReadFileAllText(server.Url("/remote.txt")), "caf\xC3\xA9 config");
+    }
+    {
+        OneAnswerServer server("404 Not Found", "<html>missing</html>");
+        EXPECT_EQ(NQUtils::ReadFileAllText(server.Url("/gone.txt")), "");
+        EXPECT_TRUE(log_.Contains(sk::LogKind::Warning, "answered 404")) << log_.Dump();
+    }
+    // Only web and file addresses are fetched.
+    EXPECT_EQ(NQUtils::ReadFileAllText("ftp://127.0.0.1:1/x.txt"), "");
+    EXPECT_TRUE(log_.Contains(sk::LogKind::Warning, "download of ftp://127.0.0.1:1/x.txt failed")) << log_.Dump();
 }
 
 TEST_F(Files, AnAddressThatNeverAnswersGivesNothingOnceTheTimeIsUp) {
