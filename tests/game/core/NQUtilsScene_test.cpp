@@ -68,8 +68,7 @@ TEST_F(Scene, DensityIndependentUnitsFollowTheScreenDensity) {
     EXPECT_FLOAT_EQ(NQUtils::Pixel2Dp(30.f), 10.f);
 }
 
-// The scene of the hit tests, seen by a main camera at (0, 0, -10) looking along +z (100 screen pixels a
-// unit, screen centre (360, 640)):
+// The scene of the hit tests, seen by an orthographic main camera at (0, 0, -10) looking along +z:
 //   Target  box 2 x 2 x 2 at (0, 0, 0)
 //   Shield  box 1 x 1 x 1 at (0, 0, -3) on layer 8, in front of the target's centre only
 //   Side    box 1 x 1 x 1 at (4, 0, 0)
@@ -92,7 +91,8 @@ protected:
         o->AddComponent<sk::BoxCollider>()->size = {size, size, size};
         return o;
     }
-    static Vector3 Screen(float worldX, float worldY) { return {360.f + worldX * 100.f, 640.f + worldY * 100.f, 0.f}; }
+    // Where the camera sees that point of the plane z = 0, whatever the screen's size.
+    Vector3 Screen(float worldX, float worldY) const { return camera_->WorldToScreenPoint({worldX, worldY, 0.f}); }
     sk::Camera* camera_ = nullptr;
     SceneObject *target_ = nullptr, *shield_ = nullptr, *side_ = nullptr;
 };
@@ -116,7 +116,7 @@ TEST_F(HitTests, ANearerColliderHidesTheObjectUnlessAllHitsAreTaken) {
         sk::RaycastHit hit;
         EXPECT_EQ(NQUtils::IsScreenPointHitObject(c.screen, go, camera_, hit, false), c.nearest) << c.name;
         EXPECT_EQ(NQUtils::IsScreenPointHitObject(c.screen, go, camera_, hit, true), c.all) << c.name;
-        if (c.all) EXPECT_EQ(hit.collider->sceneObject(), go) << c.name;
+        if (c.all) EXPECT_EQ(hit.collider ? hit.collider->sceneObject() : nullptr, go) << c.name;
         else EXPECT_FALSE(hit) << c.name << ": the hit is cleared";
         // The short forms take the main camera or drop the hit.
         EXPECT_EQ(NQUtils::IsScreenPointHitObject(c.screen, go, camera_), c.nearest) << c.name;
