@@ -528,8 +528,9 @@ public:
     // The renderers of the whole tree (active or not) that have a material get their own copy of it drawn with
     // the shader of that name.
     static void SetShader(sk::SceneObject* go, const std::string& shaderName);
-    // The world box around the meshes of the tree; an object without a mesh adds its world position and an
-    // inactive object is left out.
+    // The world box around the meshes of the tree; an object without a mesh adds its world position. An
+    // inactive go gives the empty box at the origin; inactive children are left out rather than pulling the
+    // origin in.
     static sk::Bounds CalcObjectBoundsInWorld(const sk::SceneObject* go);
     // Merges the mesh colliders of the active objects of the tree into one new collider on target; the old
     // ones are removed at the end of the frame. The engine's 3D colliders have no rigid bodies, so
