@@ -87,6 +87,26 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
     return cairo.ToImage();
 }
 
+std::optional<Image> Image::DecodePng(std::span<const std::uint8_t> bytes, const std::string& what) {
+    struct Reader {
+        std::span<const std::uint8_t> bytes;
+        std::size_t at = 0;
+    } reader{bytes};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) -> cairo_status_t {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r->bytes.data() + r->at, length);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    CairoImage cairo(cairo_image_surface_create_from_png_stream(read, &reader));
+    if (!cairo.ok()) {
+        Log::Error("Image: not a readable PNG: " + what);
+        return std::nullopt;
+    }
+    return cairo.ToImage();
+}
+
 void Image::Unpremultiply(std::uint8_t* rgba, std::size_t pixelCount) {
     for (std::size_t i = 0; i < pixelCount; ++i, rgba += 4) {
         unsigned a = rgba[3];

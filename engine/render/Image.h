@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -43,6 +45,8 @@ public:
     bool WritePng(const std::filesystem::path& path) const;
     // Logs and returns nothing when the file is missing or is not a PNG.
     static std::optional<Image> LoadPng(const std::filesystem::path& path);
+    // The same for a PNG held in memory (a download); `what` names it in the log.
+    static std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, const std::string& what);
 
     // Premultiplied RGBA (what the GPU side holds) to straight alpha, in place.
     static void Unpremultiply(std::uint8_t* rgba, std::size_t pixelCount);

@@ -3,17 +3,27 @@
 // NQUtils*.cpp files by topic (bridge, action wrappers, click and time helpers, geometry).
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/core/CryptUtils.h"
 
 namespace sk {
-class SceneObject;
+class Camera;
+class MeshCollider;
+class RenderTexture;
 class Texture;
 }  // namespace sk
 
@@ -459,8 +469,186 @@ public:
     // The hue in degrees, 0 .. 360 (0 for greys); alpha is ignored.
     static float RGB2Hue(sk::Color color);
 
+    // ---- Scene objects: units, hit tests, searches, templates, layers, shaders, bounds ----
+
+    // A density-independent unit is 1/160 inch; a screen reporting no density leaves values unchanged.
+    static float Dp2Pixel(float dp);
+    static sk::Vector2 Dp2Pixel(sk::Vector2 dp);
+    static sk::Vector3 Dp2Pixel(sk::Vector3 dp);
+    static float Pixel2Dp(float pixel);
+    static sk::Vector2 Pixel2Dp(sk::Vector2 pixel);
+    static sk::Vector3 Pixel2Dp(sk::Vector3 pixel);
+
+    // 3D ray casts against the 3D colliders. With no camera, the main camera. The nearest of all hits of the
+    // camera's ray through the screen point (the first of equal ones).
+    static bool ScreenPointRaycastClosestPoint(sk::Vector3 screenPt, sk::RaycastHit& hitInfo, int layerMask,
+                                               float distance, sk::Camera* camera);
+    // Whether the camera's ray through the screen point (or from the camera towards the world point) hits a
+    // collider of go: the nearest hit only, so anything in front of go hides it, or with rayCastAll any hit.
+    // hitInfo is cleared first; no camera gives false.
+    static bool IsScreenPointHitObject(sk::Vector3 screenPt, const sk::SceneObject* go, sk::Camera* camera,
+                                       sk::RaycastHit& hitInfo, bool rayCastAll);
+    static bool IsScreenPointHitObject(sk::Vector3 screenPt, const sk::SceneObject* go, sk::Camera* camera);
+    static bool IsScreenPointHitObject(sk::Vector3 screenPt, const sk::SceneObject* go, sk::Camera* camera, bool rayCastAll);
+    static bool IsScreenPointHitObject(sk::Vector3 screenPt, const sk::SceneObject* go, bool rayCastAll);
+    static bool IsScreenPointHitObject(sk::Vector3 screenPt, const sk::SceneObject* go, sk::RaycastHit& hitInfo,
+                                       bool rayCastAll);
+    static bool IsWorldPointHitObject(sk::Vector3 worldPoint, const sk::SceneObject* go, sk::Camera* camera,
+                                      sk::RaycastHit& hitInfo, bool rayCastAll);
+    static bool IsWorldPointHitObject(sk::Vector3 worldPoint, const sk::SceneObject* go, sk::Camera* camera);
+    static bool IsWorldPointHitObject(sk::Vector3 worldPoint, const sk::SceneObject* go, sk::Camera* camera, bool rayCastAll);
+    static bool IsWorldPointHitObject(sk::Vector3 worldPoint, const sk::SceneObject* go, bool rayCastAll);
+    static bool IsWorldPointHitObject(sk::Vector3 worldPoint, const sk::SceneObject* go, sk::RaycastHit& hitInfo,
+                                      bool rayCastAll);
+
+    // The first direct child of that exact name, active or not.
+    static sk::SceneObject* FindObjectByName(const sk::SceneObject* parent, const std::string& name);
+    // Breadth first at each level: the children are compared before any grandchild, subtrees in child order.
+    static sk::SceneObject* FindObjectByNameInAllChildren(const sk::SceneObject* parent, const std::string& name);
+    template <typename T>
+    static T* FindComponent(const sk::SceneObject* go, const std::string& name) {
+        sk::SceneObject* found = FindObjectByNameInAllChildren(go, name);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+    // A clone of the object template at that resource path; null (logged) when there is none.
+    static sk::SceneObject* InstantiateTemplate(const std::string& templatePath);
+    // Under parent with the template's local transform; parent must be given.
+    static sk::SceneObject* InstantiateTemplate(const std::string& templatePath, sk::SceneObject* parent);
+    // Under parent at that world position and rotation.
+    static sk::SceneObject* InstantiateTemplate(const std::string& templatePath, sk::Vector3 pos, sk::Quaternion rotation,
+                                                sk::SceneObject* parent);
+    // Attaches child under parent with a reset local transform; with layerFollowParent the child itself
+    // (not its descendants) takes the parent's layer.
+    static sk::SceneObject* AddChild(sk::SceneObject* parent, sk::SceneObject* child, bool layerFollowParent);
+
+    // A bit per layer name; a name that is no layer sets bit 31.
+    static int CalcLayer(const std::vector<std::string>& layers);
+    // Every renderer's object among the active objects of the tree moves to that layer.
+    static void SetAllRenderersLayer(sk::SceneObject* go, const std::string& layerName);
+    // The renderers of the whole tree (active or not) that have a material get their own copy of it drawn with
+    // the shader of that name.
+    static void SetShader(sk::SceneObject* go, const std::string& shaderName);
+    // The world box around the meshes of the tree; an object without a mesh adds its world position. An
+    // inactive go gives the empty box at the origin; inactive children are left out rather than pulling the
+    // origin in.
+    static sk::Bounds CalcObjectBoundsInWorld(const sk::SceneObject* go);
+    // Merges the mesh colliders of the active objects of the tree into one new collider on target; the old
+    // ones are removed at the end of the frame. The engine's 3D colliders have no rigid bodies, so
+    // destroyRigidbody has nothing to remove.
+    static sk::MeshCollider* CombineMeshCollidersToTarget(sk::SceneObject* target, bool destroyRigidbody);
+
+    // A zero-terminated 8-bit copy of the text for native code; freed with ReleaseAnsi.
+    static char* CreateAnsi(const std::string& str);
+    static void ReleaseAnsi(char* ptr);
+    static std::string AnsiToStr(const char* ptr);
+
+    // ---- Files, folders, property lists and screenshots ----
+
+    // A property-list value: empty, boolean, integer, real, text, data, date, dictionary or array.
+    struct PlistValue {
+        using Dict = std::map<std::string, PlistValue>;
+        using Array = std::vector<PlistValue>;
+        using Data = std::vector<std::uint8_t>;
+        struct Date {
+            double secondsSince2001 = 0.;
+            bool operator==(const Date&) const = default;
+        };
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, Data, Date, Dict, Array> value;
+
+        PlistValue() = default;
+        PlistValue(bool v) : value(v) {}
+        PlistValue(int v) : value(std::int64_t{v}) {}
+        PlistValue(std::int64_t v) : value(v) {}
+        PlistValue(double v) : value(v) {}
+        PlistValue(const char* v) : value(std::string(v)) {}
+        PlistValue(std::string v) : value(std::move(v)) {}
+        PlistValue(Data v) : value(std::move(v)) {}
+        PlistValue(Date v) : value(v) {}
+        PlistValue(Dict v) : value(std::move(v)) {}
+        PlistValue(Array v) : value(std::move(v)) {}
+        bool empty() const { return std::holds_alternative<std::monostate>(value); }
+        bool operator==(const PlistValue& other) const { return value == other.value; }
+        template <typename T>
+        const T* get() const { return std::get_if<T>(&value); }
+        // "dictionary", "string"...: for error messages.
+        const char* typeName() const;
+    };
+
+    // The persistent-data (or cache) folder + "/" + folder, created when missing. A folder that would lead
+    // outside (an absolute path, "..", a link out) gives an empty text and a logged error.
+    static std::string GetWritableFolderPath(const std::string& folder);
+    static std::string GetCachesFolderPath(const std::string& folder);
+    // path + no with at least minDigits digits + suffix: ("shot", 7, ".png", 3) gives "shot007.png".
+    static std::string CreateFileName(const std::string& path, int no, const std::string& suffix, int minDigits);
+
+    // The whole file as text; a path with "://" is downloaded, waiting up to 10 s (then empty). A local
+    // file that cannot be read throws std::runtime_error.
+    static std::string ReadFileAllText(const std::string& fullPath);
+    static std::string ReadFileAllText(const std::string& fullPath, ORVEX::CryptUtils::TextEncoding encoding);
+    // A file of the streaming-assets folder; a path that would lead outside it, or a missing file, gives an
+    // empty text and a logged error.
+    static std::string ReadStreamingAssetsFileAllText(const std::string& path);
+    // Property lists (XML or binary) of the streaming-assets folder with a dictionary or an array as the
+    // root; nothing (logged) for a missing or damaged file or another root.
+    static std::optional<PlistValue::Dict> ReadStreamingAssetsPlist(const std::string& path);
+    static std::optional<PlistValue::Array> ReadStreamingAssetsPlistArray(const std::string& path);
+    // The same for a property list given as its bytes; `what` names it in the log.
+    static std::optional<PlistValue> ParsePlist(std::span<const std::uint8_t> bytes, const std::string& what);
+    // Walks nested dictionaries by the keys: a missing key gives the empty value; a value on the way that is
+    // no dictionary throws std::runtime_error. No keys give o itself.
+    static PlistValue ReadDictObjectByKeys(const PlistValue& o, const std::vector<std::string>& keys);
+    // Empty when missing; a value that is no text throws.
+    static std::string ReadDictStringByKeys(const PlistValue& o, const std::vector<std::string>& keys);
+    // The value must be there and be a real (a 32-bit integer): anything else throws std::runtime_error.
+    static float ReadDictFloatByKeys(const PlistValue& o, const std::vector<std::string>& keys);
+    static int ReadDictIntByKeys(const PlistValue& o, const std::vector<std::string>& keys);
+
+    // Every file below rootDir (a folder's files, then its subfolders, each in name order), into the one
+    // shared list that is returned: the next call empties it. Without needMeta ".meta" files are left out;
+    // with it only the ".meta" companions of folders. Folders ending with one of excludeDir are skipped, as
+    // are links that lead outside rootDir.
+    static std::vector<std::string>& QueryAllFilePaths(const std::string& rootDir, bool needMeta,
+                                                       const std::vector<std::string>& excludeDir = {});
+    static void RecursionDirToFilePaths(const std::string& rootDir, bool needMeta,
+                                        const std::vector<std::string>& excludeDir = {});
+    static bool IsDirTestPassed(const std::string& dir, const std::vector<std::string>& excludeDir);
+
+    // Screen captures: one held render target and one held picture, reused by every capture.
+    static void SetCaptureScreenParm(bool isfullscreen, sk::Vector2 size);
+    // With the main camera; null (logged) when there is none. A cullingMask of -1 keeps the camera's.
+    static std::shared_ptr<sk::Texture> CaptureScreen(bool isTransparent, int cullingMask);
+    static std::shared_ptr<sk::Texture> CaptureScreen(sk::Camera* camera, bool isTransparent, int cullingMask);
+    // A PNG file (or an address) as the held picture; waits up to 3 s for an address.
+    static std::shared_ptr<sk::Texture> CaptureScreenFromFile(const std::string& fullPath);
+    // A rectangle (pixels, origin bottom-left) of the last captured frame as the new held picture.
+    static std::shared_ptr<sk::Texture> ClipCaptureScreenTexture(int x, int y, int w, int h);
+    static std::shared_ptr<sk::Texture> GetLastScreenshotTexture2D() { return s_lastCSTexture; }
+    static void ReleaseLastScreenshot();
+    // A picture loaded from a file is copied byte for byte; a captured one is written as PNG.
+    static bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool isTransparent);
+    // Into the temporary folder as "screenshot.png": the path, or empty when nothing was saved.
+    static std::string SaveLastScreenshot(bool isTransparent);
+    static std::string SaveTextureToTemporaryFolderPath(const sk::Texture* texture);
+    // The path, or empty (logged) when the file could not be written.
+    static std::string SaveTextureToDisk(const sk::Texture* texture, const std::string& fileNameFullPath);
+    // Into the album folder the native side names, as "yyyyMMddHHmmss.png", and tells the album.
+    static void SaveTextureToSystemAlbum(const sk::Texture* texture, const std::string& folderName);
+    static void SaveLastScreenshotToSystemAlbum(const std::string& folderName);
+
+    // Real-time limits of the blocking downloads (10 s for text, 3 s for pictures), and the reset (tests).
+    static void SetDownloadTimeoutsForTests(double textSeconds, double pictureSeconds);
+    static void ResetFilesForTests();
+
 private:
     NQUtils() = delete;
+    static inline std::shared_ptr<sk::RenderTexture> s_lastCSRender;
+    static inline std::shared_ptr<sk::Texture> s_lastCSTexture;
+    static inline std::string s_lastCSFromFileName;
+    static inline bool isCapFullScreen = true;
+    static inline sk::Vector2 capSize;
+    static inline std::vector<std::string> s_filePaths;
+    static inline double s_textDownloadSeconds = 10.;
+    static inline double s_pictureDownloadSeconds = 3.;
     static inline OnActionCallbackDelegate last_callback_delegate;
     static inline std::string s_lastWatchGetFreeLockKey;
     static inline std::map<std::string, bool> s_getFreeUnlockedMap;

@@ -32,6 +32,7 @@ void ResetGameStatics() {
     NQUtils::ResetBridgeForTests();
     SettingReader::ResetForTests();
     NQUtils::ResetWrappersForTests();
+    NQUtils::ResetFilesForTests();
     NQSound2D::ResetForTests();
     Common::ResetForTests();
     Voice::ResetForTests();

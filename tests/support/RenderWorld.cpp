@@ -33,7 +33,9 @@ void RenderWorld::SetFrameSize(int width, int height) {
 void RenderWorld::TearDown() {
     TestWorld::TearDown();
     SortingLayer::Reload();
-    if (RenderSystem::active()) Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    // The frame goes back to the reference size too, or later tests in the same program would see the
+    // small test frame as their screen.
+    if (RenderSystem::active()) SetFrameSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 Camera* RenderWorld::MakeCamera(const Color& background, const std::string& name) {
