@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "engine/core/SceneObject.h"
-#include "engine/native/FakeNativeClass.h"
+#include "support/FakeNativeClass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
