@@ -374,6 +374,7 @@ bool SpriteRasterizer::Prepare(const std::filesystem::path& path, float rasterPi
     job->filter = source.meta.filter;
     if (!worker_) worker_ = std::make_unique<Worker>();
     pending_.emplace(textureKey, job);
+    order_.push_back(job);
     {
         std::lock_guard<std::mutex> lock(worker_->mutex);
         worker_->queue.push_back(job);
@@ -388,22 +389,28 @@ std::shared_ptr<Texture> SpriteRasterizer::Complete(Job& job, bool wait) {
         if (!job.done && !wait) return nullptr;
         worker_->finished.wait(lock, [&] { return job.done; });
     }
-    return MakeTexture(job.path, job.width, job.height, job.filter, job.pixels, job.error);
+    auto texture = MakeTexture(job.path, job.width, job.height, job.filter, job.pixels, job.error);
+    std::vector<std::uint8_t>().swap(job.pixels);  // GL holds them now
+    return texture;
 }
 
-int SpriteRasterizer::CompletePrepared(int maxTextures) {
+int SpriteRasterizer::CompletePrepared(int maxTextures, bool wait) {
     int made = 0;
-    for (auto it = pending_.begin(); it != pending_.end() && made < maxTextures;) {
-        {
-            std::lock_guard<std::mutex> lock(worker_->mutex);
-            if (!it->second->done) {
-                ++it;
-                continue;
-            }
+    // In the order asked, as the worker draws them.
+    while (made < maxTextures && !order_.empty()) {
+        std::shared_ptr<Job> job = order_.front();
+        auto it = pending_.find(job->key);
+        if (it == pending_.end() || it->second != job) {  // Load took it already
+            order_.pop_front();
+            continue;
         }
-        std::shared_ptr<Job> job = it->second;
-        it = pending_.erase(it);
-        if (auto texture = Complete(*job, false)) textures_[job->key] = std::move(texture);
+        if (!wait) {
+            std::lock_guard<std::mutex> lock(worker_->mutex);
+            if (!job->done) break;
+        }
+        order_.pop_front();
+        pending_.erase(it);
+        if (auto texture = Complete(*job, true)) textures_[job->key] = std::move(texture);
         ++made;
     }
     return made;

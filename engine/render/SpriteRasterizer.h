@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,8 +55,10 @@ public:
     // texture is made or asked for already, or the file is no sprite. The texture itself is made on
     // this thread: by CompletePrepared, or by Load if it comes first (then it waits for the pixels).
     bool Prepare(const std::filesystem::path& path, float rasterPixelsPerUnit = 0.f);
-    // Makes the textures of up to `maxTextures` finished preparations; how many it made.
-    int CompletePrepared(int maxTextures);
+    // Makes the textures of up to `maxTextures` preparations, in the order they were asked for: those
+    // finished, or (`wait`) the next ones whatever it takes, so that a run makes them in the same frames
+    // every time. How many it made.
+    int CompletePrepared(int maxTextures, bool wait = false);
     // False while a preparation of the file is still pending.
     bool prepared(const std::filesystem::path& path) const;
     std::size_t pendingCount() const { return pending_.size(); }
@@ -88,6 +91,7 @@ private:
     std::map<std::string, std::unique_ptr<Source>> sources_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, std::shared_ptr<Job>> pending_;  // by texture key
+    std::deque<std::shared_ptr<Job>> order_;                // as asked
     std::unique_ptr<Worker> worker_;
     int rasterizations_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneIO.h"
 #include "engine/render/FontAsset.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteAtlas.h"
@@ -214,7 +215,8 @@ void ContentPreparer::Step(int units) {
     State& s = S();
     if (SpriteRasterizer* sprites = RenderSystem::sprites(); sprites && !s.drawing.empty()) {
         // Each texture made is a copy of its pixels into GL: a few a frame.
-        units -= sprites->CompletePrepared(kTexturesPerFrame);
+        // Headless runs wait for the worker, so that they make each texture in the same frame every time.
+        units -= sprites->CompletePrepared(kTexturesPerFrame, RenderSystem::device()->headless());
         std::erase_if(s.drawing, [sprites](const std::shared_ptr<SpriteAsset>& sprite) {
             if (!sprites->prepared(sprite->file())) return false;
             sprite->sprite();  // takes the texture made, so that it stays while held
