@@ -77,6 +77,7 @@ std::size_t Resources::UnloadUnused(std::type_index type) {
     }
     return forgotten;
 }
+
 std::size_t Resources::cachedCount() { return Cache().size(); }
 
 }  // namespace sk
