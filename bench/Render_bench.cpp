@@ -2,6 +2,8 @@
 // straight through the 2D renderer, once as scene objects with sprite renderers under a camera
 // (sorted by the camera pass) with the texts drawn by an overlay pass, as a canvas would.
 // Prints the median frame time and how many texts were rasterized per frame once warm (must be 0).
+// The GL rasterizer works on threads of its own, so runs are sized and timed by real time (each
+// frame ends with glFinish), and bounded: a fixed number of frames each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,6 +34,9 @@
 namespace {
 
 using namespace sk;
+
+// Frames per run: enough for a steady median, few enough that a loaded machine still ends soon.
+constexpr int kFrames = 60;
 
 constexpr const char* kColours[] = {"#e94f37", "#3f88c5", "#44bba4", "#f6ae2d"};
 
@@ -139,8 +144,8 @@ void BM_Frame_200Sprites20Texts_Grouped(benchmark::State& state) {
 void BM_Frame_200Sprites20Texts_Interleaved(benchmark::State& state) {
     Measure(state, [](int frame) { DrawRaw(*MakeBench(), true, frame); });
 }
-BENCHMARK(BM_Frame_200Sprites20Texts_Grouped)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Frame_200Sprites20Texts_Interleaved)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Frame_200Sprites20Texts_Grouped)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
+BENCHMARK(BM_Frame_200Sprites20Texts_Interleaved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
 
 // The same screen as the game builds it: 200 sprite renderers (50 of each art, spinning) under a
 // camera, the texts in an overlay pass; a frame is the render step alone.
@@ -179,7 +184,7 @@ void BM_Frame_200SpriteRenderers20Texts_Scene(benchmark::State& state) {
     RenderSystem::RemovePass(texts);
     World::Reset();
 }
-BENCHMARK(BM_Frame_200SpriteRenderers20Texts_Scene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Frame_200SpriteRenderers20Texts_Scene)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
 
 void BM_TextCacheHit(benchmark::State& state) {
     Bench* b = MakeBench();
@@ -191,6 +196,6 @@ void BM_TextCacheHit(benchmark::State& state) {
     RenderSystem::text()->Rasterize("Coins: 1200", style);
     for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::text()->Rasterize("Coins: 1200", style).texture);
 }
-BENCHMARK(BM_TextCacheHit);
+BENCHMARK(BM_TextCacheHit)->MinTime(0.2);
 
 }  // namespace

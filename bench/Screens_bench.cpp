@@ -1,5 +1,7 @@
 // One drawn frame of each screen of the game loop at 720x1280: the menu, a level under its in-level
-// window (a drag mode waiting, its tip up) and the game-over window (coin cursor swinging).
+// window (a drag mode waiting, its tip up) and the game-over window (coin cursor swinging). A frame
+// counts until GL has finished drawing it (the rasterizer works on threads of its own), timed by
+// real time; each run is a fixed number of frames, as bringing a screen up costs far more than one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -77,13 +79,17 @@ bool StartGame(benchmark::State& state, Screen screen) {
 
 void BM_ScreenFrame(benchmark::State& state, Screen screen) {
     if (!StartGame(state, screen)) return;
-    for (auto _ : state) sk::Engine::Frame(1.f / 60.f);
+    for (auto _ : state) {
+        sk::Engine::Frame(1.f / 60.f);
+        sk::RenderSystem::device()->Finish();
+    }
     sk::World::Reset();
     sk::Prefs::Close();
 }
 
-#define SK_SCREEN_BENCH(label, screen) \
-    BENCHMARK_CAPTURE(BM_ScreenFrame, label, screen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+#define SK_SCREEN_BENCH(label, screen)                                                                        \
+    BENCHMARK_CAPTURE(BM_ScreenFrame, label, screen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120) \
+        ->Repetitions(3)->ReportAggregatesOnly(true)
 SK_SCREEN_BENCH(MainMenu, Screen::Menu);
 SK_SCREEN_BENCH(DoorLevelWithInLevelWindow, Screen::Level);
 SK_SCREEN_BENCH(GameOverWin, Screen::GameOver);

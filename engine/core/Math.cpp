@@ -96,10 +96,17 @@ Vector3 Quaternion::eulerAngles() const {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
+    // The columns are r rotating each scaled axis (v + 2w(q x v) + q x 2(q x v)), written out with
+    // the zero terms dropped: the same operations in the same order, so the same bits as the
+    // rotation of each axis.
     Matrix4x4 out;
-    Vector3 cx = r * Vector3{s.x, 0, 0};
-    Vector3 cy = r * Vector3{0, s.y, 0};
-    Vector3 cz = r * Vector3{0, 0, s.z};
+    const float x = r.x, y = r.y, z = r.z, w = r.w;
+    const float ay = (z * s.x) * 2.f, az = -(y * s.x) * 2.f;  // 2 (q x (s.x, 0, 0))
+    const Vector3 cx{s.x + (y * az - z * ay), ay * w - x * az, az * w + x * ay};
+    const float bx = -(z * s.y) * 2.f, bz = (x * s.y) * 2.f;  // 2 (q x (0, s.y, 0))
+    const Vector3 cy{bx * w + y * bz, s.y + (z * bx - x * bz), bz * w - y * bx};
+    const float dx = (y * s.z) * 2.f, dy = -(x * s.z) * 2.f;  // 2 (q x (0, 0, s.z))
+    const Vector3 cz{dx * w - z * dy, dy * w + z * dx, s.z + (x * dy - y * dx)};
     out.m[0][0] = cx.x; out.m[0][1] = cx.y; out.m[0][2] = cx.z; out.m[0][3] = 0;
     out.m[1][0] = cy.x; out.m[1][1] = cy.y; out.m[1][2] = cy.z; out.m[1][3] = 0;
     out.m[2][0] = cz.x; out.m[2][1] = cz.y; out.m[2][2] = cz.z; out.m[2][3] = 0;

@@ -63,6 +63,21 @@ std::vector<std::string> Resources::List(std::initializer_list<const char*> exte
 }
 
 void Resources::ClearCache() { Cache().clear(); }
+
+std::size_t Resources::UnloadUnused(std::type_index type) {
+    std::size_t forgotten = 0;
+    auto& cache = Cache();
+    for (auto it = cache.lower_bound({type, std::string()}); it != cache.end() && it->first.first == type;) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++forgotten;
+        } else {
+            ++it;
+        }
+    }
+    return forgotten;
+}
+
 std::size_t Resources::cachedCount() { return Cache().size(); }
 
 }  // namespace sk

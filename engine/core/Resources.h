@@ -34,9 +34,16 @@ public:
     // Every resource path (without extension) of files with one of `extensions`, sorted.
     static std::vector<std::string> List(std::initializer_list<const char*> extensions);
     static void ClearCache();
+    // Forgets the cached resources of type T that nothing outside the cache holds: the next load reads
+    // them again. Returns how many were forgotten.
+    template <typename T>
+    static std::size_t UnloadUnused() {
+        return UnloadUnused(std::type_index(typeid(T)));
+    }
     static std::size_t cachedCount();
 
 private:
+    static std::size_t UnloadUnused(std::type_index type);
     static std::shared_ptr<Resource> Cached(std::type_index type, const std::string& path);
     static void Store(std::type_index type, const std::string& path, std::shared_ptr<Resource> resource);
 };

@@ -152,7 +152,9 @@ void CameraPass::DrawCamera(Renderer2D& r, Camera& camera) {
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
         case Camera::ClearFlags::SolidColor: r.Clear(camera.backgroundColor); break;
-        case Camera::ClearFlags::Depth: r.ClearStencil(0); break;
+        // Only mask interactions read the stencil here, and canvases that mask clear their own:
+        // a camera none of whose renderers interact has nothing to clear.
+        case Camera::ClearFlags::Depth:
         case Camera::ClearFlags::Nothing:
             if (interacts) r.ClearStencil(0);
             break;

@@ -39,12 +39,18 @@ public:
     static inline Event<> frameDrawn;
     static std::int64_t framesDrawn() { return framesDrawn_; }
 
+    // Lets go of the textures that nothing on screen or in the resources still holds: sprites and
+    // atlases no object uses, their textures, texts no graphic shows; then gives the freed memory
+    // back. Runs by itself at the start of the frame after a scene replaced the others.
+    static void ReleaseUnused();
+
 private:
     static inline std::unique_ptr<GraphicsDevice> device_;
     static inline std::unique_ptr<Renderer2D> renderer_;
     static inline std::unique_ptr<SpriteRasterizer> sprites_;
     static inline std::unique_ptr<TextRasterizer> text_;
     static inline std::int64_t framesDrawn_ = 0;
+    static inline bool releasePending_ = false;
 };
 
 }  // namespace sk

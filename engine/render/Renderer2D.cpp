@@ -148,6 +148,47 @@ void Renderer2D::ClearStencil(std::uint8_t stencil) {
     glStencilMask(0xFF);
     glClearStencil(stencil);
     ClearInside(viewport_, GL_STENCIL_BUFFER_BIT);
+    ++stats_.stencilClears;
+}
+
+void Renderer2D::WarmUp() {
+    Begin();
+    SetViewProjection(Ortho(0.f, static_cast<float>(targetWidth()), 0.f, static_cast<float>(targetHeight())));
+    const Texture* white = device_.whiteTexture().get();
+    const Texture bilinear(1, 1, TextureFilter::Bilinear);
+    const Rect px{0.f, 0.f, 2.f, 2.f};
+    auto drawAll = [&] {
+        DrawQuad(white, Matrix4x4::identity(), px, Color::white());
+        DrawQuad(&bilinear, Matrix4x4::identity(), px, Color::white());
+        DrawRect(Matrix4x4::identity(), px, Color::white());
+        Flush();
+    };
+    for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Opaque}) {
+        SetBlend(blend);
+        drawAll();
+    }
+    SetBlend(BlendMode::Alpha);
+    // The canvases' masks (a reference written, then tested) and the cameras' (counted up and down).
+    BeginMask(1);
+    drawAll();
+    EndMask();
+    for (const StencilState& test : {StencilState::Inside(1), StencilState::Outside(1)}) {
+        SetStencil(test);
+        drawAll();
+    }
+    for (StencilOp op : {StencilOp::Increment, StencilOp::Decrement}) {
+        BeginMask({true, StencilCompare::Always, 0, 0xFF, 0xFF, op}, 0.01f);
+        drawAll();
+        EndMask();
+    }
+    for (StencilCompare compare : {StencilCompare::LessEqual, StencilCompare::Equal}) {
+        SetStencil({true, compare, 1, 0xFF, 0x00, StencilOp::Keep});
+        drawAll();
+    }
+    SetStencil(StencilState::Disabled());
+    Clear(Color::black());
+    End();
+    stats_ = {};
 }
 
 void Renderer2D::SetBlend(BlendMode blend) { blend_ = blend; }

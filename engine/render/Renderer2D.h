@@ -31,6 +31,7 @@ public:
         int quads = 0;
         int vertices = 0;
         int indices = 0;
+        int stencilClears = 0;
     };
 
     explicit Renderer2D(GraphicsDevice& device);
@@ -94,6 +95,11 @@ public:
                   const Color& tint = Color::white());
 
     void Flush();
+
+    // Draws a few pixels with every built-in shader under the blend and stencil states the passes
+    // use, then clears the frame to black as the device starts it. A driver that builds its state
+    // variants on first use (Mesa) does so here, at start-up, not in the first frame of a screen.
+    void WarmUp();
     const Stats& stats() const { return stats_; }
 
     // Orthographic projection of the box [left, right] x [bottom, top]; z is flattened, never clipped.

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -47,7 +51,9 @@ bool ReadNumber(const nlohmann::json& object, const char* key, float& out, const
 }  // namespace
 
 SpriteRasterizer::SpriteRasterizer(GraphicsDevice& device) : device_(device) {}
-SpriteRasterizer::~SpriteRasterizer() = default;
+SpriteRasterizer::~SpriteRasterizer() {
+    worker_.reset();  // joins before the jobs and textures go
+}
 
 std::filesystem::path SpriteRasterizer::MetaPathFor(const std::filesystem::path& imagePath) {
     std::filesystem::path meta = imagePath;
@@ -161,32 +167,123 @@ const SpriteRasterizer::Source& SpriteRasterizer::FindSource(const std::string& 
     return *sources_.emplace(key, std::move(source)).first->second;
 }
 
-std::shared_ptr<Texture> SpriteRasterizer::Rasterize(const Source& source, const std::filesystem::path& path,
-                                                     int width, int height) {
+namespace {
+
+// The image at width x height as premultiplied RGBA rows, bottom row first; empty, with the reason
+// in `error`, when it cannot be drawn. Touches nothing but its arguments, so it runs on any thread.
+std::vector<std::uint8_t> DrawPixels(RsvgHandle* svg, const std::filesystem::path& png, double sourceWidth,
+                                     double sourceHeight, int width, int height, std::string& error) {
     CairoImage canvas(width, height);
     cairo_t* cr = canvas.context();
-    if (source.kind == Source::Kind::Svg) {
+    if (svg) {
         RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-        GError* error = nullptr;
-        if (!rsvg_handle_render_document(source.svg, cr, &viewport, &error)) {
-            Log::Error("Sprite " + path.string() + " could not be drawn: " + (error ? error->message : "unknown error"));
-            if (error) g_error_free(error);
-            return nullptr;
+        GError* failure = nullptr;
+        if (!rsvg_handle_render_document(svg, cr, &viewport, &failure)) {
+            error = std::string("could not be drawn: ") + (failure ? failure->message : "unknown error");
+            if (failure) g_error_free(failure);
+            return {};
         }
     } else {
-        CairoImage png(cairo_image_surface_create_from_png(path.c_str()));
-        if (!png.ok()) {
-            Log::Error("Sprite " + path.string() + " is no longer a readable PNG");
-            return nullptr;
+        CairoImage image(cairo_image_surface_create_from_png(png.c_str()));
+        if (!image.ok()) {
+            error = "is no longer a readable PNG";
+            return {};
         }
-        cairo_scale(cr, width / source.width, height / source.height);
-        cairo_set_source_surface(cr, png.surface(), 0, 0);
+        cairo_scale(cr, width / sourceWidth, height / sourceHeight);
+        cairo_set_source_surface(cr, image.surface(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
         cairo_paint(cr);
     }
-    std::vector<std::uint8_t> pixels = canvas.ToPremultipliedRgba();
-    auto texture = std::make_shared<Texture>(1, 1, source.meta.filter);
+    return canvas.ToPremultipliedRgba();
+}
+
+}  // namespace
+
+struct SpriteRasterizer::Job {
+    std::string key;  // the texture's
+    std::filesystem::path path;
+    bool svg = false;
+    double sourceWidth = 0, sourceHeight = 0;
+    int width = 0, height = 0;
+    TextureFilter filter = TextureFilter::Bilinear;
+    bool done = false;  // under the worker's lock
+    std::vector<std::uint8_t> pixels;
+    std::string error;
+};
+
+// One thread draws the prepared images in the order asked; the textures are made on the GL thread.
+struct SpriteRasterizer::Worker {
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::deque<std::shared_ptr<Job>> queue;
+    bool stopping = false;
+    std::thread thread;
+
+    Worker() : thread([this] { Run(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+    void Run() {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [&] { return stopping || !queue.empty(); });
+                if (stopping) return;
+                job = queue.front();
+                queue.pop_front();
+            }
+            std::string error;
+            std::vector<std::uint8_t> pixels;
+            if (job->svg) {
+                // A handle of its own: the cached ones belong to the GL thread.
+                GError* failure = nullptr;
+                RsvgHandle* handle = rsvg_handle_new_from_file(job->path.c_str(), &failure);
+                if (handle) {
+                    rsvg_handle_set_dpi(handle, 96.0);
+                    pixels = DrawPixels(handle, {}, job->sourceWidth, job->sourceHeight, job->width, job->height, error);
+                    g_object_unref(handle);
+                } else {
+                    error = std::string("is no longer a readable SVG: ") + (failure ? failure->message : "unknown error");
+                }
+                if (failure) g_error_free(failure);
+            } else {
+                pixels = DrawPixels(nullptr, job->path, job->sourceWidth, job->sourceHeight, job->width, job->height, error);
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                job->pixels = std::move(pixels);
+                job->error = std::move(error);
+                job->done = true;
+            }
+            finished.notify_all();
+        }
+    }
+};
+
+std::shared_ptr<Texture> SpriteRasterizer::Rasterize(const Source& source, const std::filesystem::path& path,
+                                                     int width, int height) {
+    std::string error;
+    std::vector<std::uint8_t> pixels =
+        DrawPixels(source.kind == Source::Kind::Svg ? source.svg : nullptr, path, source.width, source.height, width,
+                   height, error);
+    return MakeTexture(path, width, height, source.meta.filter, pixels, error);
+}
+
+std::shared_ptr<Texture> SpriteRasterizer::MakeTexture(const std::filesystem::path& path, int width, int height,
+                                                       TextureFilter filter, const std::vector<std::uint8_t>& pixels,
+                                                       const std::string& error) {
+    if (pixels.empty()) {
+        Log::Error("Sprite " + path.string() + " " + error);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(1, 1, filter);
     texture->UploadPremultiplied(width, height, pixels.data());
     ++rasterizations_;
     return texture;
@@ -202,11 +299,9 @@ Sprite SpriteRasterizer::Fallback(const std::string& path) const {
     return sprite;
 }
 
-Sprite SpriteRasterizer::Load(const std::filesystem::path& path, float rasterPixelsPerUnit) {
-    const std::string key = path.lexically_normal().string();
-    const Source& source = FindSource(key, path);
-    if (source.kind == Source::Kind::Missing) return Fallback(key);
-
+bool SpriteRasterizer::SizeFor(const std::string& key, const Source& source, float rasterPixelsPerUnit, int& width,
+                               int& height) const {
+    if (source.kind == Source::Kind::Missing) return false;
     const SpriteMeta& meta = source.meta;
     if (!(rasterPixelsPerUnit > 0.f) || !std::isfinite(rasterPixelsPerUnit)) rasterPixelsPerUnit = meta.pixelsPerUnit;
     double scale = rasterPixelsPerUnit / meta.pixelsPerUnit;
@@ -216,12 +311,34 @@ Sprite SpriteRasterizer::Load(const std::filesystem::path& path, float rasterPix
         Log::Warning("Sprite " + key + " is too large at that resolution; rasterized at the largest texture size");
         scale = fit;
     }
-    const int width = std::max(1, static_cast<int>(std::lround(source.width * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(source.height * scale)));
+    width = std::max(1, static_cast<int>(std::lround(source.width * scale)));
+    height = std::max(1, static_cast<int>(std::lround(source.height * scale)));
+    return true;
+}
 
-    const std::string textureKey = key + '|' + std::to_string(width) + 'x' + std::to_string(height);
+std::string SpriteRasterizer::TextureKey(const std::string& key, int width, int height) {
+    return key + '|' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+Sprite SpriteRasterizer::Load(const std::filesystem::path& path, float rasterPixelsPerUnit) {
+    const std::string key = path.lexically_normal().string();
+    const Source& source = FindSource(key, path);
+    int width = 0, height = 0;
+    if (!SizeFor(key, source, rasterPixelsPerUnit, width, height)) return Fallback(key);
+    const SpriteMeta& meta = source.meta;
+
+    const std::string textureKey = TextureKey(key, width, height);
     std::shared_ptr<Texture>& texture = textures_[textureKey];
-    if (!texture) texture = Rasterize(source, path, width, height);
+    if (!texture) {
+        // Asked for ahead: its pixels are (or soon will be) ready; drawing them twice would be waste.
+        if (auto it = pending_.find(textureKey); it != pending_.end()) {
+            std::shared_ptr<Job> job = it->second;
+            pending_.erase(it);
+            texture = Complete(*job, true);
+        } else {
+            texture = Rasterize(source, path, width, height);
+        }
+    }
     if (!texture) {
         textures_.erase(textureKey);
         return Fallback(key);
@@ -237,6 +354,79 @@ Sprite SpriteRasterizer::Load(const std::filesystem::path& path, float rasterPix
     sprite.border = {meta.border.x * sx, meta.border.y * sy, meta.border.z * sx, meta.border.w * sy};
     sprite.path = key;
     return sprite;
+}
+
+bool SpriteRasterizer::Prepare(const std::filesystem::path& path, float rasterPixelsPerUnit) {
+    const std::string key = path.lexically_normal().string();
+    const Source& source = FindSource(key, path);
+    int width = 0, height = 0;
+    if (!SizeFor(key, source, rasterPixelsPerUnit, width, height)) return false;
+    const std::string textureKey = TextureKey(key, width, height);
+    if (textures_.count(textureKey) || pending_.count(textureKey)) return false;
+    auto job = std::make_shared<Job>();
+    job->key = textureKey;
+    job->path = path;
+    job->svg = source.kind == Source::Kind::Svg;
+    job->sourceWidth = source.width;
+    job->sourceHeight = source.height;
+    job->width = width;
+    job->height = height;
+    job->filter = source.meta.filter;
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    pending_.emplace(textureKey, job);
+    order_.push_back(job);
+    {
+        std::lock_guard<std::mutex> lock(worker_->mutex);
+        worker_->queue.push_back(job);
+    }
+    worker_->wake.notify_one();
+    return true;
+}
+
+std::shared_ptr<Texture> SpriteRasterizer::Complete(Job& job, bool wait) {
+    {
+        std::unique_lock<std::mutex> lock(worker_->mutex);
+        if (!job.done && !wait) return nullptr;
+        worker_->finished.wait(lock, [&] { return job.done; });
+    }
+    auto texture = MakeTexture(job.path, job.width, job.height, job.filter, job.pixels, job.error);
+    std::vector<std::uint8_t>().swap(job.pixels);  // GL holds them now
+    return texture;
+}
+
+int SpriteRasterizer::CompletePrepared(int maxTextures, bool wait) {
+    int made = 0;
+    // In the order asked, as the worker draws them.
+    while (made < maxTextures && !order_.empty()) {
+        std::shared_ptr<Job> job = order_.front();
+        auto it = pending_.find(job->key);
+        if (it == pending_.end() || it->second != job) {  // Load took it already
+            order_.pop_front();
+            continue;
+        }
+        if (!wait) {
+            std::lock_guard<std::mutex> lock(worker_->mutex);
+            if (!job->done) break;
+        }
+        order_.pop_front();
+        pending_.erase(it);
+        if (auto texture = Complete(*job, true)) textures_[job->key] = std::move(texture);
+        ++made;
+    }
+    return made;
+}
+
+bool SpriteRasterizer::prepared(const std::filesystem::path& path) const {
+    const std::string key = path.lexically_normal().string() + '|';
+    auto it = pending_.lower_bound(key);
+    return it == pending_.end() || it->first.compare(0, key.size(), key) != 0;
+}
+
+std::size_t SpriteRasterizer::cachedTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : textures_)
+        if (texture) bytes += static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
+    return bytes;
 }
 
 void SpriteRasterizer::UnloadUnused() {

@@ -1,8 +1,10 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -49,21 +51,48 @@ public:
     // Defaults when there is no sidecar; bad values are logged and replaced by defaults.
     static SpriteMeta ReadMeta(const std::filesystem::path& imagePath);
 
+    // Starts drawing the file, at the size Load would make it, on a worker thread; false when its
+    // texture is made or asked for already, or the file is no sprite. The texture itself is made on
+    // this thread: by CompletePrepared, or by Load if it comes first (then it waits for the pixels).
+    bool Prepare(const std::filesystem::path& path, float rasterPixelsPerUnit = 0.f);
+    // Makes the textures of up to `maxTextures` preparations, in the order they were asked for: those
+    // finished, or (`wait`) the next ones whatever it takes, so that a run makes them in the same frames
+    // every time. How many it made.
+    int CompletePrepared(int maxTextures, bool wait = false);
+    // False while a preparation of the file is still pending.
+    bool prepared(const std::filesystem::path& path) const;
+    std::size_t pendingCount() const { return pending_.size(); }
+
     int rasterizationCount() const { return rasterizations_; }
     std::size_t cachedTextureCount() const { return textures_.size(); }
+    // The pixels of the cached textures (4 bytes each).
+    std::size_t cachedTextureBytes() const;
     // Forgets textures nobody else holds and every parsed file (UnloadUnusedAssets).
     void UnloadUnused();
 
 private:
     struct Source;
+    struct Job;
+    struct Worker;
     const Source& FindSource(const std::string& key, const std::filesystem::path& path);
+    bool SizeFor(const std::string& key, const Source& source, float rasterPixelsPerUnit, int& width,
+                 int& height) const;
+    static std::string TextureKey(const std::string& key, int width, int height);
     std::shared_ptr<Texture> Rasterize(const Source& source, const std::filesystem::path& path, int width,
                                        int height);
+    std::shared_ptr<Texture> MakeTexture(const std::filesystem::path& path, int width, int height,
+                                         TextureFilter filter, const std::vector<std::uint8_t>& pixels,
+                                         const std::string& error);
+    // The texture of a job; null when not `wait`ing and it is not done yet.
+    std::shared_ptr<Texture> Complete(Job& job, bool wait);
     Sprite Fallback(const std::string& path) const;
 
     GraphicsDevice& device_;
     std::map<std::string, std::unique_ptr<Source>> sources_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<Job>> pending_;  // by texture key
+    std::deque<std::shared_ptr<Job>> order_;                // as asked
+    std::unique_ptr<Worker> worker_;
     int rasterizations_ = 0;
 };
 

@@ -255,6 +255,18 @@ void TextRasterizer::Evict() {
     }
 }
 
+void TextRasterizer::ReleaseUnused() {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->image.texture.use_count() == 1) {
+            bytes_ -= it->bytes;
+            index_.erase(it->key);
+            it = lru_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextRasterizer::Clear() {
     index_.clear();
     lru_.clear();

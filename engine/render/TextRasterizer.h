@@ -75,6 +75,9 @@ public:
     std::size_t cachedCount() const { return lru_.size(); }
     void SetBudget(std::size_t maxEntries, std::size_t maxBytes);
     void Clear();
+    // Forgets the texts nobody else holds (what the screens left behind keeps no texture alive).
+    void ReleaseUnused();
+    std::size_t cachedBytes() const { return bytes_; }
 
 private:
     struct Entry {
@@ -91,8 +94,10 @@ private:
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
-    std::size_t maxEntries_ = 512;
-    std::size_t maxBytes_ = 64u << 20;
+    // Texts that are shown stay alive through their graphics; the cache only spares rasterizing a
+    // text shown again, so it keeps a screen's worth, not every number a counter ever showed.
+    std::size_t maxEntries_ = 256;
+    std::size_t maxBytes_ = 8u << 20;
     int rasterizations_ = 0;
     int hits_ = 0;
 };

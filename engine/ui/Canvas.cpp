@@ -271,6 +271,7 @@ void Canvas::Rebuild(bool forDrawing) {
             }
         }
         for (Transform* child : o->transform()->children()) {
+            if (!child->sceneObject()->activeSelf()) continue;  // nothing under it is ordered or drawn
             State cs = inner;
             cs.world = inner.world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
             self(self, child->sceneObject(), cs, false);

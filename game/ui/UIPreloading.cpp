@@ -1,8 +1,11 @@
 #include "game/ui/UIPreloading.h"
 
+#include <algorithm>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/ContentPreparer.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
@@ -10,6 +13,9 @@
 
 void UIPreloading::OpenLevel(std::shared_ptr<LevelConfig> nextConfig) {
     loadConfig = std::move(nextConfig);
+    // The level, its in-level window and the game-over window that ends it.
+    std::shared_ptr<LevelConfig> next = loadConfig ? loadConfig : PeekSavedLevel();
+    sk::ui::ContentPreparer::PrepareNext(next ? next->SceneName() : std::string(), {"UI/GamePlay", "UI/GameOver"});
     OnOpenEvent = [](std::shared_ptr<LevelConfig> config) {
         if (!config) config = SavedCurrentLevel();
         GameManager::SetConfigToLoadScene(config, false);
@@ -22,10 +28,12 @@ UIPreloading* UIPreloading::ShowForLevel(std::shared_ptr<LevelConfig> level) {
 }
 
 void UIPreloading::OpenMainScene() {
+    sk::ui::ContentPreparer::PrepareNext("GameScene", {"UI/MainMenu"});
     OnOpenEvent = [](std::shared_ptr<LevelConfig>) { sk::SceneManager::LoadScene("GameScene"); };
 }
 
 void UIPreloading::OpenRoomScene() {
+    sk::ui::ContentPreparer::PrepareNext("HouseScene", {});
     OnOpenEvent = [](std::shared_ptr<LevelConfig>) { sk::SceneManager::LoadScene("HouseScene"); };
 }
 
@@ -52,6 +60,17 @@ std::shared_ptr<LevelConfig> UIPreloading::SavedCurrentLevel() {
     }
     int last = GameData::GetLevelLastPlay();
     return levels[static_cast<std::size_t>(last < 0 ? 0 : last)];
+}
+
+std::shared_ptr<LevelConfig> UIPreloading::PeekSavedLevel() {
+    LevelSetting* table = LevelSetting::Instance();
+    if (!table || table->Levels().empty()) return nullptr;
+    const auto& levels = table->Levels();
+    const int count = static_cast<int>(levels.size());
+    const int index = GameData::GetLevelIndex();
+    if (index < count) return levels[static_cast<std::size_t>(std::max(index, 0))];
+    const int last = GameData::GetLevelLastPlay();
+    return levels[static_cast<std::size_t>(last < 0 || last >= count ? 0 : last)];
 }
 
 void UIPreloading::Start() { StartSequence(Load()); }

@@ -27,5 +27,7 @@ public:
     static std::shared_ptr<LevelConfig> SavedCurrentLevel();
 
 private:
+    // What SavedCurrentLevel will answer, without repairing anything yet.
+    static std::shared_ptr<LevelConfig> PeekSavedLevel();
     sk::Sequence Load();
 };

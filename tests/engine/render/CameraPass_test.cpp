@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteAsset.h"
@@ -169,6 +170,51 @@ INSTANTIATE_TEST_SUITE_P(Interactions, CameraPassMaskTest,
                                            MaskCase{"Inside", SpriteMaskInteraction::VisibleInsideMask, kRed, kBlack},
                                            MaskCase{"Outside", SpriteMaskInteraction::VisibleOutsideMask, kBlack, kRed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A camera over another that clears only depth: the stencil is cleared for it only when one of its
+// renderers reads it, and a masked sprite under it still sees its own masks alone.
+struct DepthCameraCase {
+    const char* name;
+    SpriteMaskInteraction interaction;
+    int stencilClears;
+    Color32 centre, outsideMask;
+};
+
+class CameraPassDepthTest : public CameraPassTest, public ::testing::WithParamInterface<DepthCameraCase> {};
+
+TEST_P(CameraPassDepthTest, DepthOnlyCameraClearsTheStencilOnlyForMaskedRenderers) {
+    Camera* below = MakeCamera({0, 0, 1, 1}, "Below");
+    below->cullingMask = 1 << 8;
+    Camera* above = MakeCamera({0, 0, 0, 1}, "Above");
+    above->clearFlags = Camera::ClearFlags::Depth;
+    above->depth = 1.f;
+    above->cullingMask = ~(1 << 8);
+    // The lower camera masks its own sprite, leaving the stencil set where its mask lies.
+    SpriteRenderer* low = AddSprite("Low", Square("Blue", 64, 64, "#0000ff"));
+    low->sceneObject()->SetLayer(8);
+    low->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    SceneObject* lowMask = SceneObject::Create("LowMask");
+    lowMask->SetLayer(8);
+    lowMask->AddComponent<SpriteMask>()->sprite = Square("Wide", 64, 64, "#ffffff");
+
+    SpriteRenderer* red = AddSprite("Red", Square("Red", 40, 40, "#ff0000"));
+    red->maskInteraction = GetParam().interaction;
+    SceneObject* m = SceneObject::Create("Mask");
+    m->AddComponent<SpriteMask>()->sprite = Square("Shape", 20, 20, "#ffffff");
+
+    Image f = Frame();
+    EXPECT_EQ(RenderSystem::renderer()->stats().stencilClears, GetParam().stencilClears);
+    EXPECT_TRUE(PixelNear(f, 32, 32, GetParam().centre));
+    EXPECT_TRUE(PixelNear(f, 15, 32, GetParam().outsideMask));
+    EXPECT_TRUE(PixelNear(f, 5, 5, kBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interactions, CameraPassDepthTest,
+    ::testing::Values(DepthCameraCase{"None", SpriteMaskInteraction::None, 0, kRed, kRed},
+                      DepthCameraCase{"Inside", SpriteMaskInteraction::VisibleInsideMask, 1, kRed, kBlue},
+                      DepthCameraCase{"Outside", SpriteMaskInteraction::VisibleOutsideMask, 1, kBlue, kRed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraPassTest, MaskShapeFollowsTheSpritesAlphaCutoff) {
     MakeCamera();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderTestSupport.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRasterizer.h"
@@ -75,6 +77,40 @@ TEST_F(SpriteRasterizerTest, CachesByPathAndSize) {
     c = {};
     sprites_->UnloadUnused();
     EXPECT_EQ(sprites_->cachedTextureCount(), 1u);  // a and b still hold the first
+}
+
+// Drawn ahead on the worker, an image gives the same texture, byte for byte, as one drawn when first
+// used, whichever comes first: the frame loop making it, or a Load that cannot wait.
+TEST_F(SpriteRasterizerTest, PreparedSpritesAreTheSameTexturesMadeOnce) {
+    auto svg = WriteFile(tempDir() / "Halves.svg", kHalves);
+    auto other = WriteFile(tempDir() / "Other.svg", kHalves);
+    const Image direct = sprites_->Load(svg).texture->ReadPixels();
+    sprites_->UnloadUnused();
+    ASSERT_EQ(sprites_->cachedTextureCount(), 0u);
+
+    LogCapture log;
+    const int before = sprites_->rasterizationCount();
+    ASSERT_TRUE(sprites_->Prepare(svg));
+    EXPECT_FALSE(sprites_->Prepare(svg)) << "asked for twice";
+    ASSERT_TRUE(sprites_->Prepare(other));
+    EXPECT_FALSE(sprites_->Prepare(tempDir() / "Missing.svg"));
+    EXPECT_EQ(log.Count(LogKind::Error), 1) << log.Dump();
+    // Made by the frame loop once drawn...
+    while (!sprites_->prepared(svg)) sprites_->CompletePrepared(1);
+    Sprite made = sprites_->Load(svg);
+    // ...or by the Load that needs it now, which waits for the worker.
+    Sprite waited = sprites_->Load(other);
+    EXPECT_EQ(sprites_->pendingCount(), 0u);
+    EXPECT_EQ(sprites_->rasterizationCount(), before + 2);
+    for (const Sprite& s : {made, waited}) {
+        ASSERT_TRUE(s.valid());
+        const Image pixels = s.texture->ReadPixels();
+        ASSERT_EQ(pixels.width(), direct.width());
+        ASSERT_EQ(pixels.height(), direct.height());
+        EXPECT_TRUE(std::equal(pixels.data(), pixels.data() + pixels.byteSize(), direct.data()));
+    }
+    EXPECT_EQ(made.texture, sprites_->Load(svg).texture);
+    EXPECT_EQ(sprites_->rasterizationCount(), before + 2) << "a prepared texture is cached like any other";
 }
 
 TEST_F(SpriteRasterizerTest, SpriteDrawsAroundItsPivot) {
