@@ -129,6 +129,9 @@ TEST_F(SettingsWindow, SwitchesSurviveARestartOfTheGame) {
 }
 
 TEST_F(SettingsWindow, ATabletShowsNoVibrationSwitchWhateverTheSetting) {
+    struct Dpi {
+        ~Dpi() { Screen::SetDpi(320.f); }
+    } restore;
     Object::DestroyImmediate(root_);
     Screen::SetDpi(100.f);  // 720 x 1280 at 100 dpi: a 14.7 inch screen
     root_ = Resources::Load<ObjectTemplate>("UI/UIRoot")->Instantiate();
@@ -141,7 +144,6 @@ TEST_F(SettingsWindow, ATabletShowsNoVibrationSwitchWhateverTheSetting) {
         EXPECT_EQ(Showing(w->Btn_Vibrate), "none") << vibrate;
         EXPECT_EQ(Showing(w->Btn_Audio), "on");
     }
-    Screen::SetDpi(320.f);
 }
 
 TEST_F(SettingsWindow, TheMarketDecidesThePrivacyContactAndLinkEntries) {
