@@ -66,6 +66,7 @@ TEST_F(ButtonComponents, AMenuTapSoundsOnceVibratesOnceAndBounces) {
             EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 1.f) << "the bounce ends at rest";
         }
     }
+    EXPECT_EQ(log_.Count(LogKind::Warning) + log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
 TEST_F(ButtonComponents, WithEffectsSwitchedOffATapIsSilentButStillFelt) {

@@ -102,6 +102,7 @@ TEST_F(SettingsWindow, EachSwitchSavesActsAtOnceAndFeelsLikeTheNewSetting) {
     EXPECT_TRUE(NQSound2D::BgAudioSource()->mute()) << "the music is muted at once";
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Setting"}));
     EXPECT_EQ(Errors(""), 0) << log_.Dump();
+    EXPECT_EQ(log_.Count(LogKind::Warning), 0) << log_.Dump();
 }
 
 TEST_F(SettingsWindow, SwitchesSurviveARestartOfTheGame) {
