@@ -77,6 +77,7 @@ KeyCode SdlInput::TranslateKey(std::int32_t k) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_p: return KeyCode::P;
         default: return KeyCode::None;
     }
 }

@@ -180,6 +180,12 @@ void GameData::SetMissionData(const std::string& json) { SetStringAndSave(KEY_MI
 
 bool GameData::GetUserABTest() { return GetBool(KEY_AB_TEST, false); }
 void GameData::SetUserABTest(bool doTest) { SetIntAndSave(KEY_AB_TEST, doTest ? 1 : 0); }
+
+void GameData::SetTestModeABType(GameModeType type) {
+    ABGameType = type;
+    Version_ABTest = std::to_string(DEFAULT_AB_VERSION + static_cast<int>(type));
+}
+
 std::string GameData::GetABInitVersion() { return Prefs::GetString(KEY_AB_INIT_VERSION, "1.0.7"); }
 bool GameData::HadSetABVersionBefore() { return !Prefs::GetString(KEY_AB_INIT_VERSION, "").empty(); }
 void GameData::SetABInitVersion() { SetStringAndSave(KEY_AB_INIT_VERSION, "1.0.7"); }

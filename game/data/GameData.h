@@ -47,6 +47,8 @@ public:
     static inline GameModeType ABGameType = GameModeType::Mode_Default;
     static inline std::string Version_ABTest;
     static inline int DEFAULT_AB_VERSION = 0;
+    // The developer's test window: `type` becomes the mode, its version the default one plus the mode.
+    static void SetTestModeABType(GameModeType type);
 
     static int GetCoin();
     // The balance never goes below zero nor past the largest int: sums saturate there.

@@ -7,7 +7,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/LanguageId.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/SettingReader.h"
 #include "game/sound/NQSound2D.h"
 #include "game/sound/SoundTemplate.h"
@@ -144,4 +148,14 @@ void Common::ResetForTests() {
     s_soundIds.clear();
     s_localization_audio_path.reset();
     s_lastAdPos = AdsPosition::Bottom;
+}
+
+sk::SceneObject* Common::InstantiateDump(const std::string& path, sk::Transform* parent) {
+    auto tpl = sk::Resources::Load<sk::ObjectTemplate>(path);
+    if (!tpl) return nullptr;
+    sk::SceneObject* o = tpl->Instantiate(parent);
+    if (!o) return nullptr;
+    for (sk::ui::Text* text : o->GetComponentsInChildren<sk::ui::Text>(true))
+        if (text->sceneObject()->name().starts_with("@")) text->text.clear();
+    return o;
 }

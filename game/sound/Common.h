@@ -6,6 +6,10 @@
 #include "engine/core/Math.h"
 
 class SoundTemplate;
+namespace sk {
+class SceneObject;
+class Transform;
+}  // namespace sk
 
 // The application's constants, its sound-key player and a few thin wrappers of the native bridge.
 // Sounds are always asked for by key ("Common:door"): the key table says which clip and how, the
@@ -77,6 +81,13 @@ public:
     // Once per install: true when the prompt was asked for now.
     static bool ShowFirstTimeRate();
     static bool RegisterNotification();
+
+    // ---- Templates ----
+
+    // The template at `path` made under `parent`, with the text of every UI text (inactive ones too)
+    // whose object is named "@..." cleared: such texts are placeholders the caller fills. Null
+    // without the template.
+    static sk::SceneObject* InstantiateDump(const std::string& path, sk::Transform* parent);
 
     // Forgets the key-to-effect ids, the audio folder and the banner position (tests).
     static void ResetForTests();

@@ -290,7 +290,7 @@ void UIGameOver::ButtonEvent_Main() {
 
 void UIGameOver::ButtonEvent_Rate() {
     if (isClosing()) return;
-    Common::PlaySoundEffect("Common:button");
+    // The click sound comes from the button's ButtonSoundEffect.
     NQUtils::OpenURL(Common::THIS_APP_STORE_URL_LONG);
 }
 
@@ -300,10 +300,8 @@ void UIGameOver::ButtonEvent_Share() {
     UIManager::GameShare();
 }
 
-void UIGameOver::ButtonEvent_Rank() {
-    if (isClosing()) return;
-    Common::PlaySoundEffect("Common:button");
-}
+// The click sound comes from the button's ButtonSoundEffect; there is no leaderboard to open.
+void UIGameOver::ButtonEvent_Rank() {}
 
 // Thawing the game is always safe, closing or not.
 void UIGameOver::ButtonEvent_ResetTimeScale() { SetTimeScale(false); }

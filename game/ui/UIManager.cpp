@@ -234,5 +234,6 @@ SK_REGISTER(UIManager) {
         .Field("m_CrossPromoView_Velde", &UIManager::m_CrossPromoView_Velde)
         .Field("Root_FPS", &UIManager::Root_FPS)
         .Field("Root_XHead", &UIManager::Root_XHead)
+        .Field("m_EventTrigger", &UIManager::m_EventTrigger)
         .Method("ButtonEvent_WarningGDPR", &UIManager::ButtonEvent_WarningGDPR);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/EUIName.h"
 #include "game/ui/PlayerInfoItem.h"
+#include "game/ui/UGUIEvent.h"
 #include "game/ui/UIWindowBase.h"
 
 // The window manager, on the root of the user interface ("UI/UIRoot"): opens windows from "UI/"
@@ -30,6 +31,8 @@ public:
     sk::Handle<sk::ui::RectTransform> m_CrossPromoView_Velde;
     sk::Handle<sk::SceneObject> Root_FPS;
     sk::Handle<sk::SceneObject> Root_XHead;
+    // A ready relay of the root's pointer events; nothing here subscribes.
+    sk::Handle<UGUIEvent> m_EventTrigger;
     std::vector<sk::Handle<UIWindowBase>> List_Window;
     std::function<void()> OnGameSceneLoaded;
 

@@ -5,7 +5,6 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/TUtility.h"
-#include "game/sound/Common.h"
 #include "game/ui/UIManager.h"
 
 void UIWindowBase::Awake() {
@@ -40,10 +39,7 @@ void UIWindowBase::DestroyWindow() {
     if (next) next();
 }
 
-void UIWindowBase::ButtonFeedback() {
-    Common::PlaySoundEffect("Common:button");
-    TUtility::Vibrate(1);
-}
+void UIWindowBase::ButtonFeedback() { TUtility::Vibrate(1); }
 
 void UIWindowBase::Active(bool active) {
     if (m_CanvasGroup) m_CanvasGroup->alpha = active ? 1.f : 0.f;

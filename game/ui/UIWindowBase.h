@@ -28,7 +28,8 @@ public:
     virtual void Close();
     void Active(bool active);
     void DestroyWindow();
-    // What a press of a window's control feels like: the button sound and a light vibration.
+    // A control handler's part of a tap's feedback: the light vibration. The click sound comes from
+    // the ButtonSoundEffect on the tapped button, so that a tap never sounds twice.
     static void ButtonFeedback();
 
     static constexpr int kBaseDepth = 50;

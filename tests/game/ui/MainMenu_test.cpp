@@ -181,7 +181,7 @@ TEST_F(MainMenu, ButtonsFollowTheABModeAndTheOpenedLevels) {
         EXPECT_FALSE(Shown(menu->Btn_Skin)) << "its window is not part of the game yet";
         EXPECT_TRUE(menu->transform()->Find("BottomBar/Btn_Share")->sceneObject()->activeSelf());
         EXPECT_TRUE(menu->transform()->Find("BottomBar/Btn_GameCenter")->sceneObject()->activeSelf());
-        EXPECT_FALSE(menu->transform()->Find("BottomBar/Btn_Setting")->sceneObject()->activeSelf());
+        EXPECT_TRUE(menu->transform()->Find("Btn_Setting")->sceneObject()->activeSelf());
     }
     EXPECT_EQ(log_.Count(sk::LogKind::Error), 0) << log_.Dump();
 }
