@@ -34,7 +34,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/data/LocalizationSetting.h"
 #include "game/levels/GameManager.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 

@@ -12,9 +12,9 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
-#include "game/levels/LevelAutoplay.h"
+#include "game/autoplay/LevelAutoplay.h"
 #include "game/sound/NQSound2D.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "game/ui/UIManager.h"
 #include "support/GameWorld.h"
 

@@ -11,7 +11,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/sound/NQSound2D.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISetting.h"
 #include "support/GameWorld.h"

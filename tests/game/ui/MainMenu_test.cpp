@@ -296,13 +296,12 @@ TEST_F(MainMenu, ControlsSitWhereScriptsTapThem) {
     EXPECT_NEAR((bar[0].y + bar[2].y) / 2, 1234, 1);
 }
 
-// Each small handler gives the button's sound and a light vibration and calls its own service, and
-// none leaves the menu. The leaderboard has no screen on this platform: feedback is all it gives.
+// Each small handler gives a light vibration and calls its own service, and none leaves the menu (the
+// button's sound comes from its sound component: tests/play/ButtonFeedback_test.cpp taps them). The
+// leaderboard has no screen on this platform: feedback is all it gives.
 TEST_F(MainMenu, SmallHandlersGiveFeedbackAndCallTheirService) {
     UIMainMenu* menu = EnterMenu(0);
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(sk::AudioDevice::Open("dummy"));
-    sk::SceneObject::Create("_OVLibraryVela_")->AddComponent<NQSound2D>();
     const int vibrate = NQUtils::_ACTION_VOID_UI_IMPACT_FEEDBACK;
     struct Case {
         void (UIMainMenu::*handler)();
@@ -318,20 +317,17 @@ TEST_F(MainMenu, SmallHandlersGiveFeedbackAndCallTheirService) {
     for (const Case& c : cases) {
         native_->ClearCalls();
         log_.Clear();
-        NQSound2D::StopAllEffect();
         (menu->*c.handler)();
         EXPECT_EQ(native_->ActionsOf("android_callaction_void"), c.actions);
         auto calls = native_->CallsOf("android_callaction_void");
         for (std::size_t i = 0; i < c.firstParameters.size() && i < calls.size(); ++i)
             EXPECT_EQ(calls[i].args.at(1).AsString(), c.firstParameters[i]);
-        EXPECT_TRUE(Common::IsPlaySoundEffect("Common:button"));
         if (c.info) {
             EXPECT_EQ(log_.Count(sk::LogKind::Info, {c.info}), 1) << log_.Dump();
         }
         EXPECT_EQ(OtherErrors(), 0) << log_.Dump();
     }
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainMenu"})) << "none of them leaves the menu";
-    sk::AudioDevice::Close();
 }
 
 // Sharing hands the native share sheet the game's picture, copied into the data folder, with its text.

@@ -20,7 +20,7 @@
 #include "game/data/LocalizationSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/sound/NQSound2D.h"
-#include "game/ui/SessionAutoplay.h"
+#include "game/autoplay/SessionAutoplay.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIManager.h"
