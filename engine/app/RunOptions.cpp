@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/Random.h"
+
 namespace sk {
 
 bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error) {
@@ -67,6 +69,15 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
         } else if (a == "--input") {
             if (!value(v)) return false;
             out.inputScript = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            std::uint32_t n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return false;
+            }
+            out.seed = n;
         } else if (a == "--consent") {
             if (!value(v)) return false;
             auto c = DesktopNativeSettings::ParseConsent(v);
@@ -105,17 +116,23 @@ std::string RunOptions::HelpText() {
            "and runs at 60 frames a second until it is closed. With no display or no OpenGL ES 3 driver it\n"
            "stops at once with one line naming what is missing and exit code 3; --headless needs neither\n"
            "unless it is asked to draw.\n"
-           "  --headless            run without a window, each frame exactly 1/60 s, as fast as possible;\n"
-           "                        nothing is drawn unless --draw or --screenshot-every asks for it\n"
+           "  --headless            run without a window, each frame exactly 1/60 s of game and real time,\n"
+           "                        as fast as possible, the same way every time (see --seed); nothing is\n"
+           "                        drawn unless --draw or --screenshot-every asks for it\n"
            "  --frames N            stop after N frames (headless default: 600; window: until closed)\n"
            "  --draw                headless: draw every frame offscreen (EGL surfaceless, Mesa)\n"
            "  --screenshot-every N  write every Nth frame as DIR/frame_NNNNNN.png (window or headless)\n"
            "  --out DIR             the folder for --screenshot-every (made when missing)\n"
            "  --language NAME       interface language instead of the system's (English, German, Japanese,\n"
            "                        Korean, Portuguese, ChineseSimplified, ChineseTraditional, ...)\n"
-           "  --data-dir DIR        keep saved data and caches in DIR instead of the XDG folders\n"
+           "  --data-dir DIR        keep saved data and caches in DIR instead of the XDG folders; DIR (made\n"
+           "                        when missing) must be writable: it is checked before the first frame,\n"
+           "                        and a folder the game could save nothing in stops the run (exit code 2)\n"
            "  --assets DIR          read authored content from DIR\n"
            "  --input FILE          play an input script (pointer and key events by frame; see README)\n"
+           "  --seed N              start the random generator from N (0 to 4294967295); --headless and\n"
+           "                        --autoplay runs start from " + std::to_string(Random::kDefaultSeed) +
+           " unless told, a window from a fresh seed\n"
            "  --consent ANSWER      the desktop device's advert-consent answer: yes, no, not-initialised\n"
            "  --check-content       load every scene, template and settings asset; list what does not resolve\n"
            "  --autoplay            play the game through its screens, every demo level with its stored\n"

@@ -43,10 +43,32 @@ TEST(RunOptions, ScreenshotOptionsAreCheckedTogether) {
     }
 }
 
+TEST(RunOptions, SeedIsAWholeNumberThatFitsTheGenerator) {
+    const std::pair<std::vector<std::string>, std::optional<std::uint32_t>> cases[] = {
+        {{}, std::nullopt},
+        {{"--seed", "0"}, 0u},
+        {{"--seed", "7"}, 7u},
+        {{"--seed", "4294967295"}, 4294967295u},
+    };
+    for (const auto& [args, seed] : cases) {
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::Parse(args, o, error)) << error;
+        EXPECT_EQ(o.seed, seed);
+    }
+    for (const char* bad : {"4294967296", "-1", "seven", "7x", ""}) {
+        RunOptions o;
+        std::string error;
+        EXPECT_FALSE(RunOptions::Parse({"--seed", bad}, o, error)) << bad;
+        EXPECT_NE(error.find("--seed takes a whole number"), std::string::npos) << error;
+    }
+}
+
 TEST(RunOptions, HelpNamesEveryOption) {
     const std::string help = RunOptions::HelpText();
     for (const char* option : {"--headless", "--frames", "--draw", "--screenshot-every", "--out", "--language",
-                               "--data-dir", "--assets", "--consent", "--check-content", "--verbose", "--help"})
+                               "--data-dir", "--assets", "--seed", "--consent", "--check-content", "--verbose",
+                               "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("exit code 3"), std::string::npos);
 }
