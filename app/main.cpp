@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/autoplay/SessionAutoplay.h"
+#include "game/data/GameSetting.h"
 
 namespace {
 
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
     if (sk::RunOptions::Parse(args, options, error) && !options.help && !options.checkContent &&
         !ContentIsSound(options))
         return 1;
+    GameSetting::Test_ShowGMTools = options.devTools;
     return sk::AppRunner::Main(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "engine/app/FrameCapture.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -224,8 +226,11 @@ int AppRunner::Run(const RunOptions& options) {
     AudioDevice::Open(AudioDevice::HeadlessDriver());
     InstallFrameHooks();
     Time::setTargetFrameRate(60);
+    // Stepped runs repeat exactly; a player in a window gets fresh draws unless a seed is asked for.
+    Random::InitState(options.seed.value_or(options.steppedFrames() ? Random::kDefaultSeed : std::random_device{}()));
 
     auto stop = [](int code) {
+        Time::SetRealtimeFromSteadyClock(false);
         Engine::Shutdown();
         World::Reset();
         CheckLeaksBeforeShutdown();
@@ -251,6 +256,8 @@ int AppRunner::Run(const RunOptions& options) {
         return stop(autoplay(options));
     }
 
+    // A player's frames take real time (and the device's clock its own); stepped runs stay on the frames.
+    if (!options.steppedFrames()) Time::SetRealtimeFromSteadyClock(true);
     std::string first = SceneManager::SceneNameAt(0);
     if (first.empty() || !SceneManager::LoadNow(first)) {
         std::fprintf(stderr, "storyknots: the first scene of the scene list could not be loaded\n");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,14 +21,19 @@ struct RunOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> inputScript;  // --input FILE: played from the first frame
+    std::optional<std::uint32_t> seed;  // the random generator's first seed (see steppedFrames)
     bool checkContent = false;
     bool autoplay = false;
     bool verbose = false;
+    bool devTools = false;  // the developers' tools the shipped game hides
     bool help = false;
     DesktopNativeSettings native;
 
     // Whether this run draws: always in a window, headless only when asked.
     bool drawing() const { return !headless || draw || screenshotEvery > 0; }
+    // Whether every frame is exactly 1/60 s (headless, and the autoplay even in a window): real time
+    // then follows the frames and the generator starts from a fixed seed, so the run repeats exactly.
+    bool steppedFrames() const { return headless || autoplay; }
 
     // False with `error` set for an unknown option or a bad value.
     static bool Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error);

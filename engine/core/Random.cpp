@@ -3,7 +3,7 @@
 namespace sk {
 
 std::mt19937& Random::Engine() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{kDefaultSeed};
     return engine;
 }
 

@@ -6,9 +6,12 @@
 
 namespace sk {
 
-// The engine's random generator: one shared stream, seedable so runs can be repeated.
+// The engine's random generator: one shared stream, seedable so runs can be repeated. It starts from
+// kDefaultSeed, so a process that never seeds it draws the same numbers every time.
 class Random {
 public:
+    static constexpr std::uint32_t kDefaultSeed = 1;
+
     static void InitState(std::uint32_t seed);
     // Whole number in [minInclusive, maxExclusive); answers minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

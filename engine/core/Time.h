@@ -12,10 +12,16 @@ public:
     static double time() { return time_; }
     static double unscaledTime() { return unscaledTime_; }
     static double timeSinceLevelLoad() { return time_ - levelLoadTime_; }
-    // Real seconds since the process started (a steady clock, never the wall clock).
+    // Real seconds since the process started: unscaled, never paused, never reset and never the wall
+    // clock. They advance with the frames (each frame's unscaled delta), so a headless run repeats
+    // exactly; a windowed run moves them onto the steady clock.
     static double realtimeSinceStartup();
+    // On: real time follows the steady clock from now on; off: the frames again. Either way it carries
+    // on from where it stands, so it never runs backwards.
+    static void SetRealtimeFromSteadyClock(bool on);
+    static bool realtimeFromSteadyClock() { return steadyRealtime_; }
     // Tests only: answers realtimeSinceStartup from the given source; an empty function restores the
-    // steady clock.
+    // clock above.
     static void SetRealtimeSourceForTests(std::function<double()> source);
     static float fixedDeltaTime() { return fixedDelta_; }
     static float timeScale() { return scale_; }
@@ -42,6 +48,8 @@ private:
     static inline std::int64_t frameCount_ = 0;
     static inline int targetFrameRate_ = -1;
     static inline bool inFixed_ = false;
+    static inline double frameRealtime_ = 0.0;
+    static inline bool steadyRealtime_ = false;
 };
 
 }  // namespace sk

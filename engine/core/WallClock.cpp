@@ -1,13 +1,25 @@
 #include "engine/core/WallClock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "engine/core/Time.h"
 
 namespace sk {
 namespace {
 std::function<std::time_t()> g_override;
-}
+// Taken before any frame ran, when real time since start is 0.
+const std::time_t g_processStart = std::time(nullptr);
+}  // namespace
 
-std::time_t WallClock::Now() { return g_override ? g_override() : std::time(nullptr); }
+std::time_t WallClock::Now() {
+    if (g_override) return g_override();
+    if (Time::realtimeFromSteadyClock()) return std::time(nullptr);
+    double since = Time::realtimeSinceStartup();
+    since = std::isfinite(since) ? std::clamp(since, 0.0, 1e12) : 0.0;  // a test's odd source stays harmless
+    return g_processStart + static_cast<std::time_t>(since);
+}
 
 std::tm WallClock::Local(std::time_t t) {
     std::tm tm{};

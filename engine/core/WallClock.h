@@ -10,7 +10,11 @@ struct CalendarDate {
     bool operator==(const CalendarDate&) const = default;
 };
 
-// The device's wall clock (local calendar time). Tests may set it; game timing never uses it.
+// The device's wall clock (local calendar time), for dates and for what is timed on the device's clock
+// (the interstitial cooldown); frame timing never uses it. While real time follows the frames (headless
+// runs, the autoplay, tests) it reads the moment the process started plus the real time since, so what
+// it times comes out the same on every run; once real time is on the steady clock (a window) it reads
+// the device. Tests may set it.
 class WallClock {
 public:
     static std::time_t Now();

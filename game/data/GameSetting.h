@@ -57,7 +57,8 @@ public:
 
     static constexpr PlatformVersion AppPlatform = PlatformVersion::International;
     static constexpr bool ShowFPS = false;
-    static constexpr bool Test_ShowGMTools = false;
+    // Off in the shipped game; a developer's run turns it on (--dev-tools).
+    static inline bool Test_ShowGMTools = false;
 
 private:
     static const GameSetting& Get();

@@ -120,6 +120,8 @@ protected:
 };
 
 TEST_F(ScreenshotTest, WindowOverAScene) {
+    // The rasterizer is the process's: its count goes on from the tests before this one.
+    const int before = RenderSystem::text()->rasterizationCount();
     WriteAsset("Scenes/SceneList.json", R"({"scenes": ["Meadow"]})");
     WriteAsset("Scenes/Meadow.json", kScene);
     SceneManager::ReloadSceneList();
@@ -133,7 +135,7 @@ TEST_F(ScreenshotTest, WindowOverAScene) {
     // Unchanged text is never rasterized again; a changed one once.
     TextRasterizer& text = *RenderSystem::text();
     const int rasterized = text.rasterizationCount();
-    EXPECT_EQ(rasterized, 3);
+    EXPECT_EQ(rasterized - before, 3);
     Frames(5);
     EXPECT_EQ(text.rasterizationCount(), rasterized);
     title = "The knot slips";

@@ -43,12 +43,68 @@ TEST(RunOptions, ScreenshotOptionsAreCheckedTogether) {
     }
 }
 
+TEST(RunOptions, SeedIsAWholeNumberThatFitsTheGenerator) {
+    const std::pair<std::vector<std::string>, std::optional<std::uint32_t>> cases[] = {
+        {{}, std::nullopt},
+        {{"--seed", "0"}, 0u},
+        {{"--seed", "7"}, 7u},
+        {{"--seed", "4294967295"}, 4294967295u},
+    };
+    for (const auto& [args, seed] : cases) {
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::Parse(args, o, error)) << error;
+        EXPECT_EQ(o.seed, seed);
+    }
+    for (const char* bad : {"4294967296", "-1", "seven", "7x", ""}) {
+        RunOptions o;
+        std::string error;
+        EXPECT_FALSE(RunOptions::Parse({"--seed", bad}, o, error)) << bad;
+        EXPECT_NE(error.find("--seed takes a whole number"), std::string::npos) << error;
+    }
+}
+
 TEST(RunOptions, HelpNamesEveryOption) {
     const std::string help = RunOptions::HelpText();
     for (const char* option : {"--headless", "--frames", "--draw", "--screenshot-every", "--out", "--language",
-                               "--data-dir", "--assets", "--consent", "--check-content", "--verbose", "--help"})
+                               "--data-dir", "--assets", "--seed", "--consent", "--check-content", "--verbose",
+                               "--dev-tools", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("exit code 3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// Every option --help lists is one the parser takes, and the other way round: both come from one table.
+TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
+    const std::string help = RunOptions::HelpText();
+    int listed = 0;
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos; at = help.find("\n  --", at + 1)) {
+        const std::size_t start = at + 3;
+        const std::string name = help.substr(start, help.find_first_of(" \n", start) - start);
+        const std::size_t after = start + name.size();
+        const bool takesValue = help[after] == ' ' && help[after + 1] != ' ';
+        std::vector<std::string> args{name};
+        if (takesValue) args.push_back(name == "--frames" || name == "--screenshot-every" || name == "--seed" ? "1"
+                                       : name == "--language" ? "English"
+                                       : name == "--consent"  ? "yes"
+                                                              : "x");
+        if (name == "--screenshot-every") args.insert(args.end(), {"--out", "x"});
+        if (name == "--out") args.insert(args.end(), {"--screenshot-every", "1"});
+        RunOptions o;
+        std::string error;
+        EXPECT_TRUE(RunOptions::Parse(args, o, error)) << name << ": " << error;
+        ++listed;
+    }
+    EXPECT_GE(listed, 16);
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(RunOptions::Parse({"--dev-tools"}, o, error)) << error;
+    EXPECT_TRUE(o.devTools);
 }
 
 }  // namespace

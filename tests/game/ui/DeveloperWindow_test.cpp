@@ -36,16 +36,17 @@ protected:
         GameData::Version_ABTest.clear();
         GameData::DEFAULT_AB_VERSION = 0;
         GameSetting::GM_HintNoVideo = false;
+        GameSetting::Test_ShowGMTools = false;
         AudioListener::SetPause(false);
         WindowScene::TearDown();
     }
-    // The menu of a developer build shows the debug button; tapping it opens the window.
+    // The menu of a developer's run shows the debug button; tapping it opens the window.
     UITest* OpenFromMenu() {
+        GameSetting::Test_ShowGMTools = true;
         UIMainMenu* menu = EnterMenu(3);
         if (!menu || !menu->Btn_Debug) return nullptr;
-        EXPECT_EQ(menu->Btn_Debug->sceneObject()->activeSelf(), GameSetting::Test_ShowGMTools);
-        menu->Btn_Debug->sceneObject()->SetActive(true);
-        Frames(1);  // the bottom bar lays its buttons out again
+        EXPECT_TRUE(menu->Btn_Debug->sceneObject()->activeSelf());
+        Frames(1);
         Mark();
         if (!Tap(EUIName::MainMenu, "Btn_Debug")) return nullptr;
         return ui_->GetOpenWindow<UITest>(EUIName::Test);
