@@ -317,6 +317,7 @@ bool KeyValueStore::Save() {
 // of the log, so that a save coming between the copy and that commit cannot start the log over
 // itself (and take the sync); it appends, and the log is copied again.
 struct KeyValueStore::Checkpointer {
+    std::string path;
     sqlite3* db = nullptr;
     sqlite3* pin = nullptr;
     std::thread thread;
@@ -383,6 +384,9 @@ std::string KeyValueStore::Checkpointer::Work() {
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_INTERRUPT) return {};
         return error;
     };
+    // What the log's index says, as every connection sees it (the "-shm" file is shared memory).
+    const std::filesystem::path shm = path + "-shm";
+    if (auto index = ReadLogIndex(shm); index && index->committedFrames < std::uint32_t(kCheckpointPages)) return {};
     int logged = 0;
     // Saves made while the log is copied stay in it: a few passes catch up with the saves a game
     // makes. Saves faster than that are held off while the rest is copied, once the log is past
@@ -408,6 +412,12 @@ std::string KeyValueStore::Checkpointer::Work() {
         restartedPages = 0;
         if ((rc = Exec(db, "BEGIN IMMEDIATE", error)) != SQLITE_OK) return failed(rc);
         if (!holdSavesOff && (rc = Exec(pin, "COMMIT", error)) != SQLITE_OK) return failed(rc);
+        // Saves that came before the write lock are not copied yet: a commit now would only append.
+        if (auto index = ReadLogIndex(shm); index && index->committedFrames != index->copiedFrames) {
+            if ((rc = Exec(db, "ROLLBACK", error)) != SQLITE_OK) return failed(rc);
+            logged = int(index->committedFrames);
+            continue;
+        }
         if ((rc = RewriteHeader(db, error)) != SQLITE_OK || (rc = Exec(db, "COMMIT", error)) != SQLITE_OK)
             return failed(rc);
         // More than its own page: the log was not started over (a save came first), so it goes on.
@@ -438,6 +448,7 @@ int KeyValueStore::OnLogWritten(void* self, sqlite3* db, const char* name, int p
 
 void KeyValueStore::StartCheckpointer() {
     auto c = std::make_unique<Checkpointer>();
+    c->path = path_.string();
     std::string error;
     int rc = SQLITE_OK;
     for (sqlite3** db : {&c->db, &c->pin}) {
