@@ -6,9 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +58,16 @@ int Exec(sqlite3* db, const char* sql, std::string& error, std::string* firstRow
     if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Retries a locked file after 50 us, doubling up to 10 ms, for about two seconds in all.
+int WaitForLock(void*, int attempt) {
+    constexpr int kMaxMicros = 10'000, kTotalMicros = 2'000'000;
+    long waited = 0;
+    for (int i = 0; i < attempt; ++i) waited += std::min(50L << std::min(i, 16), long(kMaxMicros));
+    if (waited >= kTotalMicros) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::min(50L << std::min(attempt, 16), long(kMaxMicros))));
+    return 1;
 }
 
 // A commit that changes nothing: it writes the file's first page with the same user_version.
@@ -682,8 +694,9 @@ KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name,
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
     // Another process (a developer tool) may hold the file for a moment, and the checkpointer holds
-    // it for a sync when it starts the log over (or for a copy when saves outrun it).
-    sqlite3_busy_timeout(db_, 2000);
+    // it for a sync when it starts the log over (or for a copy when saves outrun it). SQLite's own
+    // wait sleeps a whole millisecond first and then longer; a save retries sooner.
+    sqlite3_busy_handler(db_, &WaitForLock, nullptr);
 
     // Checked before anything writes to the file, so a damaged one is kept aside untouched.
     std::string check;
