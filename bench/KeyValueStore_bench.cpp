@@ -1,5 +1,6 @@
 // Figures for the preference store: the write-through save the game does after every setter (its
-// median and its p99.9 with checkpoints, beside the goal), and the reads it does freely.
+// median and its p99.9 while the checkpointer copies the log, beside the goal, and the main
+// thread's longest stall), and the reads it does freely.
 // Run: build/release/bench/KeyValueStore_bench
 // The store lives under $TMPDIR (or /tmp); point TMPDIR at the disk you want to measure.
 #include <benchmark/benchmark.h>
