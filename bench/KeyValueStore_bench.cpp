@@ -1,14 +1,18 @@
 // Figures for the preference store: the write-through save the game does after every setter (its
-// median and its p99.9 with checkpoints, beside the goal), and the reads it does freely.
+// median and its p99.9 while the checkpointer copies the log, beside the goal, and the main
+// thread's longest stall), and the reads it does freely.
 // Run: build/release/bench/KeyValueStore_bench
 // The store lives under $TMPDIR (or /tmp); point TMPDIR at the disk you want to measure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/KeyValueStore.h"
@@ -98,16 +102,27 @@ void BM_SaveLevelRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLevelRecord)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// The save latency a player feels, saved as the game saves: inside frames, the store's checkpoint of
-// its log running at the end of a frame (timed apart: frame work, not a save), over enough saves to
-// go through the log many times. Prints p50, p99 and p99.9 of a save beside the p99.9 goal, and the
-// longest end-of-frame checkpoint.
+// How many times the store's log has been started over (after being copied into the file).
+std::uint32_t LogRestarts(const fs::path& file) {
+    unsigned char header[16] = {};
+    std::ifstream in(file.string() + "-wal", std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    return std::uint32_t(header[12]) << 24 | std::uint32_t(header[13]) << 16 | std::uint32_t(header[14]) << 8 | header[15];
+}
+
+// The save latency a player feels, with the store's checkpointer copying the log on its own thread
+// meanwhile, over enough saves to go through the log many times. Prints p50, p99 and p99.9 of a save
+// beside the p99.9 goal, and the main thread's longest stall: the longest save, which is everything
+// the main thread spends on the store, checkpoints included. The saves come back to back, faster
+// than any game makes them, so the checkpointer is always behind: the worst case.
 void BM_SaveLatencyWithCheckpoints(benchmark::State& state) {
     BenchDir dir;
-    sk::KeyValueStore store(dir.path / "prefs.sqlite");
+    const fs::path file = dir.path / "prefs.sqlite";
+    sk::KeyValueStore store(file);
     Fill(store);
-    std::vector<double> saves, checkpoints;
+    std::vector<double> saves;
     int i = 0;
+    const std::uint32_t restartsBefore = LogRestarts(file);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     for (auto _ : state) {
@@ -115,21 +130,52 @@ void BM_SaveLatencyWithCheckpoints(benchmark::State& state) {
         store.SetInt("Coin", ++i);
         if (i % 4 == 0) store.SetInt("LevelIndex", i / 4);
         if (!store.Save()) state.SkipWithError("save failed");
-        const auto saved = Clock::now();
-        const bool checkpointed = store.CheckpointIfDue();
-        saves.push_back(micros(saved - start));
-        if (checkpointed) checkpoints.push_back(micros(Clock::now() - saved));
+        saves.push_back(micros(Clock::now() - start));
     }
+    const std::uint32_t restarts = LogRestarts(file) - restartsBefore;
+    store.WaitForCheckpoints(std::chrono::seconds(60));
     std::sort(saves.begin(), saves.end());
     state.counters["p50_us"] = At(saves, 0.5);
     state.counters["p99_us"] = At(saves, 0.99);
     state.counters["p99.9_us"] = At(saves, 0.999);
     state.counters["goal_p99.9_us"] = kGoalP999Micros;
-    state.counters["max_us"] = saves.back();
-    state.counters["checkpoints"] = double(checkpoints.size());
-    state.counters["checkpoint_max_us"] = checkpoints.empty() ? 0.0 : *std::max_element(checkpoints.begin(), checkpoints.end());
+    state.counters["stall_max_us"] = saves.back();
+    state.counters["log_restarts"] = double(restarts);
 }
 BENCHMARK(BM_SaveLatencyWithCheckpoints)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The same saves one per frame of a 60 Hz game (the frame's wait is not timed): the checkpointer
+// has time to catch up between them, as it has in play.
+void BM_SaveLatencyOnePerFrame(benchmark::State& state) {
+    BenchDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    sk::KeyValueStore store(file);
+    Fill(store);
+    std::vector<double> saves;
+    int i = 0;
+    const std::uint32_t restartsBefore = LogRestarts(file);
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        store.SetInt("Coin", ++i);
+        if (i % 4 == 0) store.SetInt("LevelIndex", i / 4);
+        if (!store.Save()) state.SkipWithError("save failed");
+        saves.push_back(micros(Clock::now() - start));
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        state.ResumeTiming();
+    }
+    const std::uint32_t restarts = LogRestarts(file) - restartsBefore;
+    store.WaitForCheckpoints(std::chrono::seconds(60));
+    std::sort(saves.begin(), saves.end());
+    state.counters["p50_us"] = At(saves, 0.5);
+    state.counters["p99.9_us"] = At(saves, 0.999);
+    state.counters["goal_p99.9_us"] = kGoalP999Micros;
+    state.counters["stall_max_us"] = saves.back();
+    state.counters["log_restarts"] = double(restarts);
+}
+BENCHMARK(BM_SaveLatencyOnePerFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 void BM_GetInt(benchmark::State& state) {
     BenchDir dir;

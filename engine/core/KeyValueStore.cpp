@@ -6,17 +6,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -52,6 +58,24 @@ int Exec(sqlite3* db, const char* sql, std::string& error, std::string* firstRow
     if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Retries a locked file after 50 us, doubling up to 10 ms, for about two seconds in all.
+int WaitForLock(void*, int attempt) {
+    constexpr int kMaxMicros = 10'000, kTotalMicros = 2'000'000;
+    long waited = 0;
+    for (int i = 0; i < attempt; ++i) waited += std::min(50L << std::min(i, 16), long(kMaxMicros));
+    if (waited >= kTotalMicros) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::min(50L << std::min(attempt, 16), long(kMaxMicros))));
+    return 1;
+}
+
+// A commit that changes nothing: it writes the file's first page with the same user_version.
+int RewriteHeader(sqlite3* db, std::string& error) {
+    std::string version;
+    if (int rc = Exec(db, "PRAGMA user_version", error, &version); rc != SQLITE_OK) return rc;
+    const std::string rewrite = "PRAGMA user_version=" + (version.empty() ? std::string("0") : version);
+    return Exec(db, rewrite.c_str(), error);
 }
 
 constexpr const char* kReadOnlyFolder = "the data folder is read-only";
@@ -275,6 +299,7 @@ bool KeyValueStore::Save() {
         saveInBatch_ = true;
         return true;
     }
+    ReportCheckpointFailure();
     if (!hasUnsavedChanges()) return true;
     std::string error;
     auto fail = [&](const std::string& cause) {
@@ -296,29 +321,222 @@ bool KeyValueStore::Save() {
     return fail(CauseOf(lastCode_, lastErrno_));
 }
 
+// The store's checkpointer: a thread with two connections of its own. A checkpoint syncs the log,
+// copies it into the file and syncs the file; the first commit into a fully copied log starts it
+// over and syncs its new header. Both happen here: the checkpoint in PASSIVE mode, which takes no
+// lock a save waits for, and the restart as a commit of its own that changes nothing, which holds
+// the write lock for the one sync of the log's header. While the log is copied, `pin` holds a read
+// of the log, so that a save coming between the copy and that commit cannot start the log over
+// itself (and take the sync); it appends, and the log is copied again.
+struct KeyValueStore::Checkpointer {
+    std::string path;
+    sqlite3* db = nullptr;
+    sqlite3* pin = nullptr;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable wake;  // a save found the log long enough, or the store closes
+    std::condition_variable idle;  // the thread has nothing left to do
+    bool due = false;
+    bool working = false;
+    std::atomic<bool> stop = false;  // set under the mutex
+    std::string failure;             // the last failure, for the saving thread to report
+    int restartedPages = 0;          // the log's length after db's last commit
+
+    ~Checkpointer() {
+        sqlite3_close_v2(pin);
+        sqlite3_close_v2(db);
+    }
+    void Run();
+    // Copies the log into the file and starts it over; answers the failure, if any.
+    std::string Work();
+    // One checkpoint; `logged` and `copied` are the log's frames and those now in the file.
+    int Checkpoint(bool holdSavesOff, int& logged, int& copied, std::string& error);
+};
+
+void KeyValueStore::Checkpointer::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [&] { return due || stop; });
+        if (stop) break;
+        due = false;
+        working = true;
+        lock.unlock();
+        std::string failed = Work();
+        lock.lock();
+        working = false;
+        if (!failed.empty()) failure = std::move(failed);
+        idle.notify_all();
+    }
+    working = false;
+    idle.notify_all();
+}
+
+int KeyValueStore::Checkpointer::Checkpoint(bool holdSavesOff, int& logged, int& copied, std::string& error) {
+    // A statement rather than the C call, so that closing the store can interrupt it.
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, holdSavesOff ? "PRAGMA wal_checkpoint(RESTART)" : "PRAGMA wal_checkpoint(PASSIVE)",
+                                -1, &stmt, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        logged = sqlite3_column_int(stmt, 1);
+        copied = sqlite3_column_int(stmt, 2);
+        rc = sqlite3_step(stmt);
+    }
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+}
+
+std::string KeyValueStore::Checkpointer::Work() {
+    std::string error, ignored;
+    auto failed = [&](int rc) -> std::string {
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", ignored);
+        if (!sqlite3_get_autocommit(pin)) Exec(pin, "ROLLBACK", ignored);
+        // Another process checkpointing or reading, or the store closing: the log waits.
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_INTERRUPT) return {};
+        return error;
+    };
+    // What the log's index says, as every connection sees it (the "-shm" file is shared memory).
+    const std::filesystem::path shm = path + "-shm";
+    if (auto index = ReadLogIndex(shm); index && index->committedFrames < std::uint32_t(kCheckpointPages)) return {};
+    int logged = 0;
+    // Saves made while the log is copied stay in it: a few passes catch up with the saves a game
+    // makes. Saves faster than that are held off while the rest is copied, once the log is past
+    // kLongestLog; the next save may then be the one that starts it over.
+    for (int pass = 1; pass <= 4 && !stop; ++pass) {
+        const bool holdSavesOff = pass == 4;
+        if (holdSavesOff && logged < kLongestLog) return {};  // the next save wakes it again
+        int rc = SQLITE_OK;
+        if (!holdSavesOff) {
+            if ((rc = Exec(pin, "BEGIN", error)) != SQLITE_OK ||
+                (rc = Exec(pin, "SELECT count(*) FROM sqlite_schema", error)) != SQLITE_OK)
+                return failed(rc);
+        }
+        int copied = 0;
+        if ((rc = Checkpoint(holdSavesOff, logged, copied, error)) != SQLITE_OK) return failed(rc);
+        if (logged <= 0 || copied < logged) {
+            if (!holdSavesOff && (rc = Exec(pin, "COMMIT", error)) != SQLITE_OK) return failed(rc);
+            if (logged <= 0) return {};
+            continue;
+        }
+        // The first commit into the copied log, so it takes the header's sync. The pin goes once
+        // the write lock is held: the restart needs every reader of the log gone.
+        restartedPages = 0;
+        if ((rc = Exec(db, "BEGIN IMMEDIATE", error)) != SQLITE_OK) return failed(rc);
+        if (!holdSavesOff && (rc = Exec(pin, "COMMIT", error)) != SQLITE_OK) return failed(rc);
+        // Saves that came before the write lock are not copied yet: a commit now would only append.
+        if (auto index = ReadLogIndex(shm); index && index->committedFrames != index->copiedFrames) {
+            if ((rc = Exec(db, "ROLLBACK", error)) != SQLITE_OK) return failed(rc);
+            logged = int(index->committedFrames);
+            continue;
+        }
+        if ((rc = RewriteHeader(db, error)) != SQLITE_OK || (rc = Exec(db, "COMMIT", error)) != SQLITE_OK)
+            return failed(rc);
+        // More than its own page: the log was not started over (a save came first), so it goes on.
+        if (restartedPages <= 1) return {};
+        logged = restartedPages;
+    }
+    return {};
+}
+
 int KeyValueStore::OnLogWritten(void* self, sqlite3* db, const char* name, int pages) {
-    static_cast<KeyValueStore*>(self)->logPages_ = pages;
+    auto* store = static_cast<KeyValueStore*>(self);
+    store->logPages_ = pages;
+    if (Checkpointer* c = store->checkpointer_.get()) {
+        if (pages >= kCheckpointPages) {
+            // Also while it works: what this save added may be past what it copies.
+            std::lock_guard lock(c->mutex);
+            if (!c->due) {
+                c->due = true;
+                c->wake.notify_one();
+            }
+        }
+        return SQLITE_OK;
+    }
     // After the commit, with the write lock released, as SQLite's automatic checkpoint runs.
     if (pages >= kLongestLog) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return SQLITE_OK;
 }
 
-bool KeyValueStore::CheckpointIfDue() {
-    if (!db_ || readOnly_ || batchDepth_ > 0 || logPages_ < kCheckpointPages) return false;
-    int logged = 0, copied = 0;
-    int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    if (rc != SQLITE_OK || copied < logged) return rc == SQLITE_OK;  // another reader holds the rest
-    StartLog();
-    return true;
+void KeyValueStore::StartCheckpointer() {
+    auto c = std::make_unique<Checkpointer>();
+    c->path = path_.string();
+    std::string error;
+    int rc = SQLITE_OK;
+    for (sqlite3** db : {&c->db, &c->pin}) {
+        if ((rc = sqlite3_open_v2(path_.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)) != SQLITE_OK)
+            break;
+        sqlite3_extended_result_codes(*db, 1);
+        // The main connection closes last and does the final checkpoint, as it always has.
+        sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The restart's commit waits for a save to end (microseconds), or for another process.
+        sqlite3_busy_timeout(*db, 250);
+        // NORMAL: a checkpoint syncs the log before the file is written and the file after, and a
+        // restarted log's header is synced before its first frame; commits themselves never sync.
+        if ((rc = Exec(*db, "PRAGMA synchronous=NORMAL", error)) != SQLITE_OK) break;
+        if ((rc = Exec(*db, "PRAGMA wal_autocheckpoint=0", error)) != SQLITE_OK) break;
+    }
+    auto noCheckpointer = [&](const std::string& cause) {
+        Log::Warning(fmt::format("preference store {}: no checkpointer ({}); saves copy the log themselves",
+                                 path_.string(), cause));
+    };
+    if (rc != SQLITE_OK) return noCheckpointer(error.empty() ? sqlite3_errstr(rc) : error);
+    sqlite3_wal_hook(
+        c->db,
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Checkpointer*>(self)->restartedPages = pages;
+            return SQLITE_OK;
+        },
+        c.get());
+    try {
+        c->thread = std::thread([raw = c.get()] { raw->Run(); });
+    } catch (const std::system_error& e) {
+        return noCheckpointer(e.what());
+    }
+    checkpointer_ = std::move(c);
+}
+
+// Waits for the checkpointer's current step: it ends at the next page it copies, or after the one
+// sync it may be in. What it has not copied stays in the log, which the main connection still has.
+void KeyValueStore::StopCheckpointer() {
+    if (!checkpointer_) return;
+    Checkpointer& c = *checkpointer_;
+    {
+        std::lock_guard lock(c.mutex);
+        c.stop = true;
+        c.wake.notify_one();
+    }
+    sqlite3_interrupt(c.db);
+    c.thread.join();
+    checkpointer_.reset();
+}
+
+void KeyValueStore::ReportCheckpointFailure() {
+    if (!checkpointer_) return;
+    std::string failure;
+    {
+        std::lock_guard lock(checkpointer_->mutex);
+        failure = std::move(checkpointer_->failure);
+        checkpointer_->failure.clear();
+    }
+    if (!failure.empty())
+        Report("checkpoint", fmt::format("cannot copy the log of the preference store {} into it: {}; the saves "
+                                         "stay in the log",
+                                         path_.string(), failure));
+}
+
+bool KeyValueStore::WaitForCheckpoints(std::chrono::milliseconds timeout) {
+    if (!checkpointer_) return true;
+    Checkpointer& c = *checkpointer_;
+    std::unique_lock lock(c.mutex);
+    return c.idle.wait_for(lock, timeout, [&] { return !c.due && !c.working; });
 }
 
 // The first commit into an empty or fully copied log starts it over and syncs its new header: a
 // commit that changes nothing but rewrites the file's own header takes that sync, so a save never does.
 void KeyValueStore::StartLog() {
-    std::string error, version;
-    if (Exec(db_, "PRAGMA user_version", error, &version) != SQLITE_OK) return;
-    const std::string rewrite = "PRAGMA user_version=" + (version.empty() ? std::string("0") : version);
-    Exec(db_, rewrite.c_str(), error);
+    std::string error;
+    RewriteHeader(db_, error);
 }
 
 bool KeyValueStore::EndBatch() {
@@ -475,8 +693,10 @@ KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name,
     };
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
-    // Another process (a developer tool) may hold the file for a moment.
-    sqlite3_busy_timeout(db_, 250);
+    // Another process (a developer tool) may hold the file for a moment, and the checkpointer holds
+    // it for a sync when it starts the log over (or for a copy when saves outrun it). SQLite's own
+    // wait sleeps a whole millisecond first and then longer; a save retries sooner.
+    sqlite3_busy_handler(db_, &WaitForLock, nullptr);
 
     // Checked before anything writes to the file, so a damaged one is kept aside untouched.
     std::string check;
@@ -506,10 +726,10 @@ KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name,
         std::string mode;
         if ((rc = Exec(db_, "PRAGMA journal_mode=WAL", error, &mode)) != SQLITE_OK) return fail(rc, error);
         if ((rc = Exec(db_, "PRAGMA synchronous=NORMAL", error)) != SQLITE_OK) return fail(rc, error);
-        // SQLite's own checkpoint runs inside the save that passes 1000 pages: it syncs the log and
-        // the file (about 4 MB at once, 7-9 ms), and the next save syncs the restarted log's header.
-        // CheckpointIfDue does all of it where a frame has time; this hook only counts the pages
-        // and keeps SQLite's bound for a store no one checkpoints.
+        // SQLite's own checkpoint would run inside the save that passes 1000 pages: it syncs the log
+        // and the file (about 4 MB at once, 7-9 ms), and the next save syncs the restarted log's
+        // header. The checkpointer does all of it on its own thread; this hook wakes it, and keeps
+        // SQLite's bound when there is none.
         sqlite3_wal_hook(db_, &KeyValueStore::OnLogWritten, this);
         rc = Exec(db_,
                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)"
@@ -540,6 +760,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenConnection(const std::string& name,
             if ((rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) != SQLITE_OK)
                 return fail(rc, sqlite3_errmsg(db_));
         if (logPages_ == 0) StartLog();
+        StartCheckpointer();
     }
     return OpenResult::Opened;
 }
@@ -689,6 +910,8 @@ void KeyValueStore::Report(const std::string& kind, const std::string& message) 
 }
 
 void KeyValueStore::CloseDb() {
+    // Before anything renames or closes the files under it.
+    StopCheckpointer();
     for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,9 @@ namespace sk {
 // for the next one. Failures name the file and the cause; the first of each kind reaches stderr even
 // while the log's output is switched off, since they mean the player's progress is not kept.
 //
-// Not thread-safe: the game uses it from the main thread only.
+// Not thread-safe: the game uses it from the main thread only. The store's own checkpointer thread
+// copies the write-ahead log into the file behind the saves (it only moves pages that are already
+// saved, so what the file holds never depends on its timing).
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path path);
@@ -68,13 +72,16 @@ public:
     bool EndBatch();
     bool inBatch() const { return batchDepth_ > 0; }
 
-    // Work for a moment where a frame has time (the end of a frame): once the write-ahead log holds
-    // kCheckpointPages pages, copies it into the file and starts it over, so that no save pays for
-    // the syncs this takes. A log that no one shortens this way is still copied by the save that
-    // takes it past kLongestLog pages. Answers whether it did the work.
-    bool CheckpointIfDue();
+    // Once the write-ahead log holds kCheckpointPages pages, a save wakes the checkpointer, which
+    // copies the log into the file and starts it over on a connection of its own: the disk syncs
+    // this takes never run on the saving thread. Saves faster than the log can be copied hold off
+    // for a moment once it passes kLongestLog pages, so that it stays bounded. Without a
+    // checkpointer (it could not open the file) the save that passes kLongestLog copies the log.
     static constexpr int kCheckpointPages = 100;
     static constexpr int kLongestLog = 1000;
+    // Waits until the checkpointer has nothing left to do, at most `timeout`; answers whether it is
+    // idle (tools and tests that want the log copied before they look at the file).
+    bool WaitForCheckpoints(std::chrono::milliseconds timeout);
 
     // What the file holds under `key` right now, read through a connection of its own (not what
     // memory holds); nullopt when the file cannot be read.
@@ -107,6 +114,10 @@ private:
     void CloseDb();
     static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
     void StartLog();
+    void StartCheckpointer();
+    void StopCheckpointer();
+    // The checkpointer's last failure, logged from the saving thread.
+    void ReportCheckpointFailure();
     // The cause of the last failure in the player's words; empty when there is none to give.
     std::string CauseOf(int code, int systemErrno) const;
     // Logs the failure; the first of its kind also reaches stderr while the log's output is off.
@@ -131,6 +142,8 @@ private:
     bool clearPending_ = false; // DeleteAll since the last successful Save
     std::optional<std::filesystem::path> setAside_;
     int logPages_ = 0;  // pages in the write-ahead log after the last commit
+    struct Checkpointer;
+    std::unique_ptr<Checkpointer> checkpointer_;  // null while the file is closed or read-only
     int batchDepth_ = 0;
     bool saveInBatch_ = false;
     std::unordered_set<std::string> reported_;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 
 namespace sk {
@@ -42,10 +41,6 @@ KeyValueStore& Prefs::store() {
             // The phone's store writes out what is pending when the game goes to the background.
             Application::pauseChanged.Add([](bool paused) {
                 if (paused) SavePending();
-            });
-            // The log's checkpoint waits for the end of a frame, never inside a save.
-            Engine::AddHook(Engine::Hook::EndOfFrame, [] {
-                if (auto& store = State().store) store->CheckpointIfDue();
             });
             s.pauseHooked = true;
         }

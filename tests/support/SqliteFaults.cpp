@@ -38,7 +38,7 @@ int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
         ff->commitFrame = Big32(static_cast<const unsigned char*>(buf) + 4) != 0;
     } else if (ff->commitFrame) {
         ff->commitFrame = false;
-        if (g_owner && g_owner->afterCommit) g_owner->afterCommit();
+        if (g_owner && g_owner->afterCommit && g_owner->onOwnThread()) g_owner->afterCommit();
     }
     return rc;
 }
@@ -47,7 +47,13 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) {
-    if (g_owner) ++g_owner->syncs;
+    if (g_owner) {
+        ++g_owner->syncs;
+        if (g_owner->onOwnThread())
+            ++g_owner->syncsOnThisThread;
+        else if (g_owner->beforeSyncElsewhere)
+            g_owner->beforeSyncElsewhere();
+    }
     return Real(f)->pMethods->xSync(Real(f), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteFaults.h"
@@ -805,37 +808,105 @@ TEST(KeyValueStore, ZeroByteStoreIsToldOnceAndStartsNew) {
     EXPECT_EQ(log.Count(LogKind::Error), 1) << log.Dump();
 }
 
-// The log's checkpoint syncs the disk three times; saves made between frames never wait for it,
-// and the log stays short. A store whose owner never checkpoints still bounds its log.
-TEST(KeyValueStore, CheckpointsWaitForTheEndOfAFrameNotForASave) {
-    for (bool frames : {true, false}) {
-        SCOPED_TRACE(frames ? "a checkpoint at the end of each frame" : "no frames");
-        TempDir dir;
-        const fs::path file = dir / "prefs.sqlite";
-        SqliteFaults faults;
-        KeyValueStore s(file);
-        int syncsInSaves = 0, checkpoints = 0;
-        std::uintmax_t longestLog = 0;
-        for (int i = 1; i <= 2500; ++i) {
-            s.SetInt("Coin", i);
-            const int before = faults.syncs;
+constexpr std::uintmax_t kFrame = 24 + 4096;  // a page in the log
+
+// How many times the log beside `file` has been started over: its header counts them.
+std::uint32_t LogRestarts(const fs::path& file) {
+    unsigned char header[16] = {};
+    std::ifstream in(file.string() + "-wal", std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    return std::uint32_t(header[12]) << 24 | std::uint32_t(header[13]) << 16 | std::uint32_t(header[14]) << 8 | header[15];
+}
+
+// What the store's own file holds without its log.
+int InFileAlone(const fs::path& file, const char* key) {
+    TempDir copy;
+    fs::copy_file(file, copy / "prefs.sqlite");
+    return KeyValueStore(copy / "prefs.sqlite").GetInt(key);
+}
+
+// A checkpoint syncs the log and the file, and the restarted log's header is synced too: all of it
+// happens on the checkpointer's thread, while the saves go on, and never in a save. Each burst goes
+// past the point where the checkpointer is woken; once it is done the log starts over, so it never
+// grows beyond a burst.
+TEST(KeyValueStore, SavesNeverSyncWhileTheCheckpointerCopiesTheLog) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    SqliteFaults faults;
+    KeyValueStore s(file);
+    const int burst = KeyValueStore::kCheckpointPages * 3 / 2;
+    int syncsInSaves = 0, saved = 0;
+    std::uintmax_t longestLog = 0;
+    const std::uint32_t restartsBefore = LogRestarts(file);
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < burst; ++i) {
+            s.SetInt("Coin", ++saved);
+            const int before = faults.syncsOnThisThread;
             ASSERT_TRUE(s.Save());
-            syncsInSaves += faults.syncs - before;
+            syncsInSaves += faults.syncsOnThisThread - before;
             longestLog = std::max(longestLog, fs::file_size(file.string() + "-wal"));
-            if (frames) checkpoints += s.CheckpointIfDue();
         }
-        const std::uintmax_t page = 24 + 4096;
-        if (frames) {
-            EXPECT_EQ(syncsInSaves, 0);
-            EXPECT_GE(checkpoints, 2500 / KeyValueStore::kCheckpointPages - 1);
-            EXPECT_LE(longestLog, 32 + page * (KeyValueStore::kCheckpointPages + 2));
-        } else {
-            EXPECT_GT(syncsInSaves, 0);
-            EXPECT_LE(longestLog, 32 + page * (KeyValueStore::kLongestLog + 2));
-        }
-        EXPECT_EQ(s.ReadSavedInt("Coin"), 2500);
-        EXPECT_EQ(RawDb(file).Scalar("PRAGMA integrity_check"), "ok");
+        ASSERT_TRUE(s.WaitForCheckpoints(std::chrono::seconds(60)));
     }
+    EXPECT_EQ(syncsInSaves, 0);
+    EXPECT_GT(faults.syncs, 0) << "the checkpointer synced";
+    EXPECT_GE(LogRestarts(file) - restartsBefore, 12u);
+    EXPECT_LE(longestLog, 32 + kFrame * (burst + 2));
+    EXPECT_EQ(InFileAlone(file, "Coin"), saved);
+    EXPECT_EQ(s.ReadSavedInt("Coin"), saved);
+}
+
+// Saves without a pause: the log is still copied into the file and started over while they go on.
+TEST(KeyValueStore, TheLogIsStartedOverUnderASteadyStreamOfSaves) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    KeyValueStore s(file);
+    const std::uint32_t restartsBefore = LogRestarts(file);
+    int saved = 0, savedBeforeTheLastRestart = 0;
+    for (std::uint32_t restarts = 0; restarts < 3 && saved < 2'000'000;) {
+        s.SetInt("Coin", ++saved);
+        s.SetString("Record", std::string(100 + saved % 900, char('a' + saved % 26)));
+        ASSERT_TRUE(s.Save());
+        if (const std::uint32_t now = LogRestarts(file) - restartsBefore; now != restarts) {
+            restarts = now;
+            if (restarts == 2) savedBeforeTheLastRestart = saved;
+        }
+    }
+    EXPECT_GE(LogRestarts(file) - restartsBefore, 3u) << saved << " saves";
+    ASSERT_TRUE(s.WaitForCheckpoints(std::chrono::seconds(60)));
+    EXPECT_GE(InFileAlone(file, "Coin"), savedBeforeTheLastRestart);
+    EXPECT_EQ(RawDb(file).Scalar("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(KeyValueStore(file).GetInt("Coin"), saved);
+}
+
+// Closing the store while the checkpointer is in the middle of a sync waits for it and loses
+// nothing; the file opens sound with every save.
+TEST(KeyValueStore, ClosingDuringACheckpointLosesNothing) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    SqliteFaults faults;
+    std::atomic<bool> syncing = false;
+    faults.beforeSyncElsewhere = [&] {
+        syncing = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    const int keys = KeyValueStore::kCheckpointPages * 2;
+    {
+        KeyValueStore s(file);
+        for (int i = 0; i < keys; ++i) {
+            s.SetString(fmt::format("level{}", i), std::string(300, char('a' + i % 26)));
+            ASSERT_TRUE(s.Save());
+        }
+        for (int wait = 0; !syncing && wait < 60'000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(syncing) << "the checkpointer never started";
+    }
+    faults.beforeSyncElsewhere = nullptr;
+    EXPECT_EQ(RawDb(file).Scalar("PRAGMA integrity_check"), "ok");
+    KeyValueStore reopened(file);
+    EXPECT_FALSE(reopened.setAsidePath().has_value());
+    ASSERT_EQ(reopened.size(), std::size_t(keys));
+    for (int i = 0; i < keys; ++i)
+        EXPECT_EQ(reopened.GetString(fmt::format("level{}", i)), std::string(300, char('a' + i % 26))) << i;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteFaults.h"
@@ -102,21 +101,21 @@ TEST_F(PrefsTest, UnwritableDataFolderIsReportedOnSave) {
     EXPECT_GE(log.Count(LogKind::Error, {"cannot save", Prefs::path().string()}), 1);
 }
 
-// The game's store checkpoints its log at the end of a frame, so the saves in frames never sync.
-TEST_F(PrefsTest, TheLogIsCheckpointedAtTheEndOfAFrame) {
+// The game's store copies its log on a thread of its own, so the game's saves never sync.
+TEST_F(PrefsTest, TheLogIsCopiedOffTheSavingThread) {
     test::SqliteFaults faults;
     Prefs::Reopen();
     int syncsInSaves = 0;
     const int before = faults.syncs;
     for (int i = 1; i <= 3 * KeyValueStore::kCheckpointPages; ++i) {
         Prefs::SetInt("Coin", i);
-        const int atSave = faults.syncs;
+        const int atSave = faults.syncsOnThisThread;
         ASSERT_TRUE(Prefs::Save());
-        syncsInSaves += faults.syncs - atSave;
-        Engine::Frame(1.f / 60.f);
+        syncsInSaves += faults.syncsOnThisThread - atSave;
     }
+    ASSERT_TRUE(Prefs::store().WaitForCheckpoints(std::chrono::seconds(60)));
     EXPECT_EQ(syncsInSaves, 0);
-    EXPECT_GT(faults.syncs - before, 0) << "the frames' ends checkpointed";
+    EXPECT_GT(faults.syncs - before, 0) << "the checkpointer synced";
     Prefs::Close();  // off the fault layer before it goes
 }
 
