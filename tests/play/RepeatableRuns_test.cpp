@@ -62,7 +62,7 @@ protected:
     // Side by side: each run is a process of its own.
     static std::vector<RunResult> RunTogether(const std::vector<std::unique_ptr<Run>>& runs) {
         std::vector<std::future<RunResult>> started;
-        for (auto& run : runs) started.push_back(std::async(std::launch::async, RunGame, run->args));
+        for (auto& run : runs) started.push_back(std::async(std::launch::async, [args = run->args] { return RunGame(args); }));
         std::vector<RunResult> results;
         for (auto& f : started) results.push_back(f.get());
         return results;
