@@ -35,9 +35,15 @@ MARGIN = 20
 CHOICE_BUTTON = "Choices/BtnChoice(Clone)"
 
 
+# The level camera this generator puts in every level scene: orthographic, at the origin, half as high
+# as the 1280-unit reference screen of input scripts at 100 reference units a world unit.
+CAMERA_SIZE = 6.4
+REFERENCE = (720, 1280)
+
+
 def world_to_screen(x, y):
-    # The level camera: orthographic size 6.4 at the origin, 100 reference pixels per world unit.
-    return [round(360 + x * 100), round(640 + y * 100)]
+    scale = REFERENCE[1] / (2 * CAMERA_SIZE)
+    return [round(REFERENCE[0] / 2 + x * scale), round(REFERENCE[1] / 2 + y * scale)]
 
 
 class Output:
@@ -849,7 +855,7 @@ def script_events(level, picks):
 def level_scene(level):
     objects = [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 6.4, "backgroundColor": "#000000"},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "backgroundColor": "#000000"},
                         {"type": "Physics2DRaycaster"}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         sprite_object(90, "Background", level.background, (0, 0), -10),

@@ -57,7 +57,8 @@ protected:
         ASSERT_TRUE(LoadScene("Taps", kScene)) << log_.Dump();
         game_ = SceneObject::Find("Game")->GetComponent<ClickTarget>();
         SceneObject::Find("Crate")->GetComponent<EventRecorder>()->log = &events_;
-        Frames(1);
+        // A few frames on screen, so that the physics has the crate's collider where it is drawn.
+        Frames(5);
     }
     // Plays the script to its end (or until it stops) and returns what it said was wrong.
     std::string Play(const std::string& events) {
