@@ -299,8 +299,6 @@ bool InputScript::QueueFrame(int frame, std::string& error) const {
                     Input::QueuePointer(it->finger, it->action, ToScreen(it->position));
                     break;
                 }
-                const auto finger = static_cast<std::size_t>(it->finger);
-                if (objectDowns_.size() <= finger) objectDowns_.resize(finger + 1);
                 if (it->action == Input::PointerAction::Down) {
                     std::string why;
                     auto at = ObjectLocator::Locate(it->object, it->objectIndex, why);
@@ -309,9 +307,9 @@ bool InputScript::QueueFrame(int frame, std::string& error) const {
                                 "): " + why;
                         return false;
                     }
-                    objectDowns_[finger] = *at;
+                    objectDowns_[it->finger] = *at;
                 }
-                Input::QueuePointer(it->finger, it->action, objectDowns_[finger]);
+                Input::QueuePointer(it->finger, it->action, objectDowns_[it->finger]);
                 break;
             }
             case Event::Kind::Key:

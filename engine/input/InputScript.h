@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ public:
 private:
     std::vector<Event> events_;
     // Where each finger's last down by object went.
-    mutable std::vector<Vector2> objectDowns_;
+    mutable std::map<int, Vector2> objectDowns_;
 };
 
 }  // namespace sk
