@@ -287,6 +287,10 @@ int AppRunner::Run(const RunOptions& options) {
         std::fprintf(stderr, "storyknots: %s\n", capture.error().c_str());
         return stop(1);
     }
+    if (!InputPlayback::error().empty()) {
+        std::fprintf(stderr, "storyknots: %s\n", InputPlayback::error().c_str());
+        return stop(2);
+    }
     return stop(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/input/InputScript.h"
 
@@ -16,10 +17,14 @@ public:
     static int frame() { return frame_; }
     static bool finished() { return !script_ || frame_ > script_->lastFrame(); }
     static void Step();
+    // Why the script stopped early (an event aimed at an object not on screen); empty while it plays
+    // as written. Cleared by Start and Stop.
+    static const std::string& error() { return error_; }
 
 private:
     static inline std::optional<InputScript> script_;
     static inline int frame_ = 0;
+    static inline std::string error_;
 };
 
 }  // namespace sk

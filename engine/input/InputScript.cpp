@@ -13,6 +13,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/ObjectLocator.h"
 
 namespace sk {
 namespace {
@@ -121,6 +122,19 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
             return false;
         Action a = type == "down" ? Action::Down : type == "move" ? Action::Move : type == "up" ? Action::Up : Action::Cancel;
         pointer(a, frame, p, finger);
+    } else if (type == "tap" && j.contains("object")) {
+        int finger = 0, held = 1, index = -1;
+        if (!r.OnlyKeys({"object", "index", "finger", "frames"}) || !r.Count("index", index, 0) ||
+            !r.Count("finger", finger, 0) || !r.Count("frames", held, 1) || !room(2))
+            return false;
+        if (!j["object"].is_string() || j["object"].get<std::string>().empty())
+            return r.Fail("\"object\" must be an object's name or path");
+        pointer(Action::Down, frame, {}, finger);
+        pointer(Action::Up, frame + held, {}, finger);
+        for (auto it = out.end() - 2; it != out.end(); ++it) {
+            it->object = j["object"].get<std::string>();
+            if (index >= 0) it->objectIndex = index;
+        }
     } else if (type == "tap") {
         Vector2 p;
         int finger = 0, held = 1;
@@ -235,7 +249,10 @@ std::optional<InputScript> InputScript::Parse(const Json& script, std::string& e
     const Json& events = script["events"];
     for (std::size_t i = 0; i < events.size(); ++i) {
         std::string why;
-        if (!ReadEvent(events[i], s.events_, why)) {
+        const std::size_t before = s.events_.size();
+        const bool read = ReadEvent(events[i], s.events_, why);
+        for (std::size_t k = before; k < s.events_.size(); ++k) s.events_[k].source = static_cast<int>(i);
+        if (!read) {
             std::string type = events[i].is_object() && events[i].contains("type") && events[i]["type"].is_string()
                                    ? " (\"" + events[i]["type"].get<std::string>() + "\")"
                                    : "";
@@ -272,14 +289,29 @@ Vector2 InputScript::ToScreen(Vector2 p) {
             p.y * static_cast<float>(Screen::height()) / static_cast<float>(Screen::kReferenceHeight)};
 }
 
-void InputScript::QueueFrame(int frame) const {
+bool InputScript::QueueFrame(int frame, std::string& error) const {
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
                                   [](const Event& e, int f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
         switch (it->kind) {
-            case Event::Kind::Pointer:
-                Input::QueuePointer(it->finger, it->action, ToScreen(it->position));
+            case Event::Kind::Pointer: {
+                if (it->object.empty()) {
+                    Input::QueuePointer(it->finger, it->action, ToScreen(it->position));
+                    break;
+                }
+                if (it->action == Input::PointerAction::Down) {
+                    std::string why;
+                    auto at = ObjectLocator::Locate(it->object, it->objectIndex, why);
+                    if (!at) {
+                        error = "events[" + std::to_string(it->source) + "] (\"tap\" at frame " + std::to_string(frame) +
+                                "): " + why;
+                        return false;
+                    }
+                    objectDowns_[it->finger] = *at;
+                }
+                Input::QueuePointer(it->finger, it->action, objectDowns_[it->finger]);
                 break;
+            }
             case Event::Kind::Key:
                 Input::QueueKey(it->key, it->pressed);
                 break;
@@ -292,6 +324,7 @@ void InputScript::QueueFrame(int frame) const {
                 break;
         }
     }
+    return true;
 }
 
 }  // namespace sk

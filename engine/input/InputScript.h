@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ namespace sk {
 // screen when played. Frames count from 0, the first frame after the script starts. Types:
 //   down, move, up, cancel   x, y, finger (0)
 //   tap                      x, y, finger (0), frames held (1): down, then up `frames` later
+//                            or object (a name or the end of a path, found when the tap plays),
+//                            index (which of several it names, in hierarchy order), finger, frames
 //   drag                     from [x, y], to [x, y], finger (0), steps (10): down, `steps` moves one
 //                            frame apart, up one frame after the last move
 //   key                      key ("Escape", "Return", "F1", ...), pressed (true)
@@ -37,6 +40,11 @@ public:
         bool pressed = true;
         Vector2 scroll;
         std::string text;
+        // A pointer event aimed at an object found when it plays (`position` unused); the up of a tap
+        // goes where its down went. `source` is the event's place in the script, for errors.
+        std::string object;
+        std::optional<int> objectIndex;
+        int source = 0;
     };
 
     // A script is written by hand or recorded; these bound what a damaged or hostile one can cost.
@@ -52,12 +60,15 @@ public:
     const std::vector<Event>& events() const { return events_; }
     int lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 
-    // Queues the events of `frame` into Input, scaled to the current screen size.
-    void QueueFrame(int frame) const;
+    // Queues the events of `frame` into Input, scaled to the current screen size. False with `error`
+    // when an event's object is not on screen; the events before it are queued.
+    bool QueueFrame(int frame, std::string& error) const;
     static Vector2 ToScreen(Vector2 reference);
 
 private:
     std::vector<Event> events_;
+    // Where each finger's last down by object went.
+    mutable std::map<int, Vector2> objectDowns_;
 };
 
 }  // namespace sk

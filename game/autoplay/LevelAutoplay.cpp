@@ -108,6 +108,10 @@ LevelAutoplay::Result LevelAutoplay::PlayWhenLoaded(const std::shared_ptr<LevelC
     int after = 0;
     for (; result.frames < maxFrames && after < kAfterFrames; ++result.frames) {
         Step();
+        if (!sk::InputPlayback::error().empty()) {
+            result.error = sk::InputPlayback::error();
+            break;
+        }
         if (result.decided) ++after;
     }
     if (watched) watched->OnGameOver.Remove(over);

@@ -16,9 +16,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/InputScript.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/ObjectLocator.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/ui/PlayerInfoCurrency.h"
@@ -42,13 +40,6 @@ UIWindowBase* OpenWindow(EUIName name) {
     return ui ? ui->FindOpenWindow(name) : nullptr;
 }
 
-sk::SceneObject* FindActive(sk::SceneObject* root, const std::string& name) {
-    if (!root->activeInHierarchy()) return nullptr;
-    if (root->name() == name) return root;
-    for (sk::Transform* child : root->transform()->children())
-        if (sk::SceneObject* hit = FindActive(child->sceneObject(), name)) return hit;
-    return nullptr;
-}
 }  // namespace
 
 bool SessionAutoplay::Fail(const std::string& why) {
@@ -76,19 +67,9 @@ bool SessionAutoplay::WaitForWindow(EUIName window, int maxFrames) {
 
 std::optional<sk::Vector2> SessionAutoplay::ReferencePointOf(EUIName window, const std::string& objectName) const {
     UIWindowBase* w = OpenWindow(window);
-    sk::SceneObject* target = w ? FindActive(w->sceneObject(), objectName) : nullptr;
-    auto* rect = target ? dynamic_cast<sk::ui::RectTransform*>(target->transform()) : nullptr;
-    if (!rect) return std::nullopt;
-    sk::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const sk::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    sk::ui::Canvas* canvas = target->GetComponentInParent<sk::ui::Canvas>();
-    canvas = canvas ? canvas->rootCanvas() : nullptr;
-    const sk::Camera* camera =
-        canvas && canvas->renderMode != sk::ui::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera.get() : nullptr;
-    const sk::Vector2 screen = sk::ui::RectTransformUtility::WorldToScreenPoint(camera, centre);
-    return sk::Vector2{screen.x * static_cast<float>(sk::Screen::kReferenceWidth) / static_cast<float>(sk::Screen::width()),
-                       screen.y * static_cast<float>(sk::Screen::kReferenceHeight) / static_cast<float>(sk::Screen::height())};
+    if (!w) return std::nullopt;
+    const std::vector<sk::SceneObject*> found = sk::ObjectLocator::FindActive(objectName, w->sceneObject());
+    return found.empty() ? std::nullopt : sk::ObjectLocator::ReferencePointOf(*found.front());
 }
 
 bool SessionAutoplay::Tap(EUIName window, const std::string& objectName) {

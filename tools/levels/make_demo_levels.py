@@ -2,16 +2,26 @@
 """Writes the demo chapters: level scenes, their art, speech texts in seven languages, the level table
 and the solution input scripts used by --autoplay and the playthrough tests.
 
-Run from anywhere: python3 tools/levels/make_demo_levels.py
+Run from anywhere: python3 tools/levels/make_demo_levels.py [--out ASSETS_DIR]
 Each level is described once below; the stage trees and the input scripts are both derived from that
 description, so the scripts' taps and drags always match the scenes.
+
+Every file written is listed in "<assets>/.generated-levels.json". A later run deletes the files of
+that list it no longer writes, keeps the scenes of SceneList.json it does not own in their order (its
+own levels in level order where the first of them stood), and then lists the texts in the
+"Localization Setting" (tools/content/list_localization.py). tools/levels/test_make_demo_levels.py
+checks that a run reproduces assets/ byte for byte.
 """
+import argparse
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-RES = os.path.join(ASSETS, "Resources")
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+import list_localization  # noqa: E402
+
+MANIFEST = ".generated-levels.json"
 LANGS = ["English", "Chinese", "ChineseTraditional", "Korean", "Japanese", "German", "Portuguese"]
 
 # Timing of the speech bubble (UIBranchChoice: 0.05 s a character, then the task's delay) in frames
@@ -20,25 +30,42 @@ FRAMES_PER_CHAR = 4
 SPEECH_DELAY = 1.2
 MARGIN = 20
 
-# Where the choice buttons of the overlay sit, in the 720x1280 reference space (x from the left, y
-# from the bottom): a centred row of 180-unit buttons 40 apart whose centre line is y = 890.
-CHOICE_Y = 890
-CHOICE_STEP = 220
+# The choice buttons of the speech overlay, as input scripts tap them by name: copies of its button
+# template in the row "Choices", in the order of the icons.
+CHOICE_BUTTON = "Choices/BtnChoice(Clone)"
 
 
-def choice_x(index, count):
-    return 360 + (index - (count - 1) / 2.0) * CHOICE_STEP
+# The level camera this generator puts in every level scene: orthographic, at the origin, half as high
+# as the 1280-unit reference screen of input scripts at 100 reference units a world unit.
+CAMERA_SIZE = 6.4
+REFERENCE = (720, 1280)
 
 
 def world_to_screen(x, y):
-    # The level camera: orthographic size 6.4 at the origin, 100 reference pixels per world unit.
-    return [round(360 + x * 100), round(640 + y * 100)]
+    scale = REFERENCE[1] / (2 * CAMERA_SIZE)
+    return [round(REFERENCE[0] / 2 + x * scale), round(REFERENCE[1] / 2 + y * scale)]
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+class Output:
+    """Writes under one assets folder and remembers every file written, by its path in that folder."""
+
+    def __init__(self, assets):
+        self.assets = assets
+        self.written = []
+
+    def path(self, rel):
+        return os.path.join(self.assets, *rel.split("/"))
+
+    def write(self, rel, text):
+        path = self.path(rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        if rel not in self.written:
+            self.written.append(rel)
+
+    def write_json(self, rel, obj, compact=False):
+        self.write(rel, (json.dumps(obj, ensure_ascii=False) if compact else dumps(obj)) + "\n")
 
 
 def dumps(obj, indent=0, width=110):
@@ -52,10 +79,6 @@ def dumps(obj, indent=0, width=110):
         return "{\n" + ",\n".join(items) + "}"
     items = [pad + dumps(v, indent + 1, width) for v in obj]
     return "[\n" + ",\n".join(items) + "]"
-
-
-def write_json(path, obj, compact=False):
-    write(path, (json.dumps(obj, ensure_ascii=False) if compact else dumps(obj)) + "\n")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -796,8 +819,7 @@ def script_events(level, picks):
             elif kind == "choice":
                 pick = picks.pop(0)
                 frame += MARGIN
-                x = choice_x(pick, len(step[3]))
-                events.append({"frame": frame, "type": "tap", "x": round(x), "y": CHOICE_Y})
+                events.append({"frame": frame, "type": "tap", "object": CHOICE_BUTTON, "index": pick})
                 frame += 4
                 return walk(step[3][pick][1])
             elif kind in ("mode", "multi"):
@@ -833,7 +855,7 @@ def script_events(level, picks):
 def level_scene(level):
     objects = [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 6.4, "backgroundColor": "#000000"},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "backgroundColor": "#000000"},
                         {"type": "Physics2DRaycaster"}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         sprite_object(90, "Background", level.background, (0, 0), -10),
@@ -859,39 +881,87 @@ def level_scene(level):
     return {"objects": objects}
 
 
-def main():
+def read_manifest(assets):
+    """The files the last run wrote, by their paths in the assets folder; none when there is no list."""
+    path = os.path.join(assets, MANIFEST)
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        files = json.load(f).get("files", [])
+    # A damaged list never sends the pruning outside the folder.
+    return [f for f in files if isinstance(f, str) and f and not os.path.isabs(f)
+            and ".." not in f.split("/") and f != MANIFEST]
+
+
+def scene_list(previous, owned, levels):
+    """The scene list with the scenes of others kept in order and the levels, in level order, where the
+    first scene this generator owns stood (at the end when none did); each name once."""
+    out = []
+    placed = False
+    for name in previous:
+        if name in owned or name in levels:
+            if not placed:
+                out.extend(levels)
+                placed = True
+        elif name not in out:
+            out.append(name)
+    if not placed:
+        out.extend(levels)
+    return out
+
+
+def generate(assets):
+    out = Output(assets)
+    old = read_manifest(assets)
     for name, body in ART.items():
-        write(os.path.join(RES, "Levels", "Art", name + ".svg"), body)
-        meta = os.path.join(RES, "Levels", "Art", name + ".svg.meta.json")
+        out.write(f"Resources/Levels/Art/{name}.svg", body)
         if name in META:
-            write_json(meta, META[name], compact=True)
-        elif os.path.exists(meta):
-            os.remove(meta)
+            out.write_json(f"Resources/Levels/Art/{name}.svg.meta.json", META[name], compact=True)
     for key, langs in TEXTS.items():
         cfg = {"type": "LocalizatoinConfig"}
         cfg.update(dict(zip(LANGS, langs)))
-        write_json(os.path.join(RES, "Localization", key + ".json"), cfg, compact=True)
-    scene_list_path = os.path.join(ASSETS, "Scenes", "SceneList.json")
-    with open(scene_list_path, encoding="utf-8") as f:
-        scene_list = json.load(f)
+        out.write_json(f"Resources/Localization/{key}.json", cfg, compact=True)
     level_paths = [[] for _ in CHAPTERS]
     for index, level in enumerate(LEVELS):
-        write_json(os.path.join(ASSETS, "Scenes", level.name + ".json"), level_scene(level))
-        write_json(os.path.join(RES, "Levels", level.name + ".json"),
-                   {"type": "LevelConfig", "Index": index, "ChapterIndex": level.chapter, "Mode": level.mode,
-                    "Money": level.money},
-                   compact=True)
+        out.write_json(f"Scenes/{level.name}.json", level_scene(level))
+        out.write_json(f"Resources/Levels/{level.name}.json",
+                       {"type": "LevelConfig", "Index": index, "ChapterIndex": level.chapter, "Mode": level.mode,
+                        "Money": level.money},
+                       compact=True)
         level_paths[level.chapter].append("Levels/" + level.name)
-        if level.name not in scene_list["scenes"]:
-            scene_list["scenes"].append(level.name)
         for script, picks in level.scripts.items():
-            write_json(os.path.join(ASSETS, "Autoplay", f"{level.name}.{script}.json"), script_events(level, picks))
-    write_json(scene_list_path, scene_list, compact=True)
+            out.write_json(f"Autoplay/{level.name}.{script}.json", script_events(level, picks))
     for chapter, (asset, title) in enumerate(CHAPTERS):
-        write_json(os.path.join(RES, "Levels", asset + ".json"),
-                   {"type": "LevelChapterConfig", "ChapterIndex": chapter, "Levels": level_paths[chapter], "Title": title})
-    write_json(os.path.join(RES, "Level Setting.json"),
-               {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset, _ in CHAPTERS]}, compact=True)
+        out.write_json(f"Resources/Levels/{asset}.json",
+                       {"type": "LevelChapterConfig", "ChapterIndex": chapter, "Levels": level_paths[chapter], "Title": title})
+    out.write_json("Resources/Level Setting.json",
+                   {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset, _ in CHAPTERS]}, compact=True)
+
+    written = set(out.written)
+    for rel in old:
+        if rel not in written and os.path.isfile(out.path(rel)):
+            os.remove(out.path(rel))
+
+    # Scenes this generator wrote now or last time are its own; the rest of the list is someone else's.
+    def scenes(files):
+        return {f[len("Scenes/"):-len(".json")] for f in files if f.startswith("Scenes/") and f.endswith(".json")}
+    list_path = out.path("Scenes/SceneList.json")
+    with open(list_path, encoding="utf-8") as f:
+        previous = json.load(f)
+    previous["scenes"] = scene_list(previous.get("scenes", []), scenes(old) | scenes(written), [lv.name for lv in LEVELS])
+    with open(list_path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(previous, ensure_ascii=False) + "\n")
+
+    list_localization.list_localization(assets)
+    with open(out.path(MANIFEST), "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps({"files": sorted(written)}, ensure_ascii=False, indent=1) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes the demo chapters into an assets folder.")
+    parser.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                        help="the assets folder to write into (default: the repository's)")
+    generate(os.path.abspath(parser.parse_args().out))
 
 
 if __name__ == "__main__":

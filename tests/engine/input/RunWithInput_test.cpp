@@ -41,4 +41,15 @@ TEST(RunWithInput, AScriptIsPlayedAndABadOneIsRefusedClearly) {
     EXPECT_NE(noValue.out.find("--input needs a value"), std::string::npos) << noValue.out;
 }
 
+TEST(RunWithInput, ATapOnAnObjectNotOnScreenFailsTheRunNamingIt) {
+    sk::test::TempDir dir;
+    std::ofstream(dir / "by_name.json") << R"({"events": [{"frame": 3, "type": "tap", "object": "Btn_Nowhere"}]})";
+    RunResult run = RunGame("--headless --frames 10 --input " + (dir / "by_name.json").string() + " --data-dir " +
+                            (dir / "data").string());
+    EXPECT_EQ(run.code, 2) << run.out;
+    EXPECT_NE(run.out.find("input script: events[0] (\"tap\" at frame 3): no active object \"Btn_Nowhere\" on screen"),
+              std::string::npos)
+        << run.out;
+}
+
 }  // namespace
