@@ -1,21 +1,11 @@
 #include "game/ui/EUIName.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<EUIName, std::string_view>, 27> kNames = {{
-    {EUIName::UIRoot, "UIRoot"}, {EUIName::Preloading, "Preloading"}, {EUIName::MessageBox, "MessageBox"},
-    {EUIName::FloatingTips, "FloatingTips"}, {EUIName::LaunchLoading, "LaunchLoading"},
-    {EUIName::Certification, "Certification"}, {EUIName::ContactUs, "ContactUs"}, {EUIName::MainMenu, "MainMenu"},
-    {EUIName::Level, "Level"}, {EUIName::GamePlay, "GamePlay"}, {EUIName::GameOver, "GameOver"},
-    {EUIName::Setting, "Setting"}, {EUIName::Skin, "Skin"}, {EUIName::SkinUnlock, "SkinUnlock"},
-    {EUIName::Room, "Room"}, {EUIName::RoomUpgrade, "RoomUpgrade"}, {EUIName::RoomRandom, "RoomRandom"},
-    {EUIName::Hero, "Hero"}, {EUIName::RoomMoney, "RoomMoney"}, {EUIName::NewAward, "NewAward"},
-    {EUIName::GameStop, "GameStop"}, {EUIName::Mission, "Mission"}, {EUIName::MissionAward, "MissionAward"},
-    {EUIName::GDPR, "GDPR"}, {EUIName::GDPRTips, "GDPRTips"}, {EUIName::NetWarning, "NetWarning"},
-    {EUIName::Test, "Test"},
-}};
+#define SK_EUI_NAME_ROW(name, number) std::pair<EUIName, std::string_view>{EUIName::name, #name},
+constexpr std::pair<EUIName, std::string_view> kNames[] = {SK_EUI_NAMES(SK_EUI_NAME_ROW)};
+#undef SK_EUI_NAME_ROW
 }  // namespace
 
 std::string_view EUINameText(EUIName name) {
