@@ -17,9 +17,14 @@ std::vector<ContentChecker::SceneRule>& SceneRules() {
     static std::vector<ContentChecker::SceneRule> rules;
     return rules;
 }
+std::vector<ContentChecker::ContentRule>& ContentRules() {
+    static std::vector<ContentChecker::ContentRule> rules;
+    return rules;
+}
 }  // namespace
 
 void ContentChecker::AddSceneRule(SceneRule rule) { SceneRules().push_back(std::move(rule)); }
+void ContentChecker::AddContentRule(ContentRule rule) { ContentRules().push_back(std::move(rule)); }
 
 void ContentChecker::CheckSceneFile(const std::string& name, Report& report) {
     std::string file = "Scenes/" + name + ".json";
@@ -84,7 +89,9 @@ ContentChecker::Report ContentChecker::Run() {
     for (auto& name : listed)
         if (std::find(names.begin(), names.end(), name) == names.end())
             report.errors.push_back("Scenes/SceneList.json: scene \"" + name + "\" has no file");
-    for (auto& path : Resources::List({".json"})) CheckResourceFile(path, report);
+    for (auto& path : Resources::List({".json"}))
+        if (!path.ends_with(".meta")) CheckResourceFile(path, report);  // sprite sidecars: their reader's rule
+    for (auto& rule : ContentRules()) rule(report.errors);
     return report;
 }
 

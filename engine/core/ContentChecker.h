@@ -27,6 +27,12 @@ public:
     using SceneRule = std::function<void(const std::string& file, const std::vector<SceneObject*>& roots,
                                          std::vector<std::string>& errors)>;
     static void AddSceneRule(SceneRule rule);
+
+    // A check of content this folder does not read itself (sprite sidecars, input scripts), run once
+    // per check after the scenes and resources: each problem is one line in `errors`, starting with
+    // its file relative to the assets folder ("Resources/Art/Door.svg.meta.json").
+    using ContentRule = std::function<void(std::vector<std::string>& errors)>;
+    static void AddContentRule(ContentRule rule);
 };
 
 }  // namespace sk

@@ -14,7 +14,7 @@ void ReadRecordFields(const TypeInfo& type, void* self, const Json& j, ReadConte
     for (auto it = j.begin(); it != j.end(); ++it) {
         auto [owner, field] = type.LocateField(it.key());
         if (!field) {
-            ctx.Error("unknown field \"" + it.key() + "\" of " + type.name);
+            if (ctx.mode() != ReadMode::Saved) ctx.Error("unknown field \"" + it.key() + "\" of " + type.name);
             continue;
         }
         ReadContext::PathScope scope(ctx, it.key());

@@ -355,6 +355,7 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resourc
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_class_v<V> && !detail::HasOwnCodec<V>::value>> {
     static void Read(V& out, const Json& j, ReadContext& ctx) {
+        if (j.is_null() && ctx.mode() == ReadMode::Saved) return;
         const TypeInfo* type = TypeRegistry::Find<V>();
         if (!type) {
             ctx.Error(std::string("type not registered: ") + typeid(V).name());

@@ -16,6 +16,8 @@ class Resource;
 enum class ReadMode {
     Authored,  // scenes, templates, settings assets: every unknown name or bad value is an error
     Tolerant,  // saved records: unknown keys ignored, bad values keep their defaults
+    Saved,     // files the game writes and reads back whole: unknown keys and null records ignored (other
+               // versions'), a bad value is an error (the file is damaged)
 };
 
 // State of one read: where we are (for error paths), local ids, references waiting for their targets.

@@ -11,7 +11,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/core/Application.h"
+#include "engine/core/ContentChecker.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/ObjectLocator.h"
 
@@ -265,23 +268,22 @@ std::optional<InputScript> InputScript::Parse(const Json& script, std::string& e
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    const std::string where = "input script " + file.string() + ": ";
+    auto s = Read(file, error);
+    if (!s) error = "input script " + file.string() + ": " + error;
+    return s;
+}
+
+std::optional<InputScript> InputScript::Read(const std::filesystem::path& file, std::string& error) {
     std::string text;
-    if (!ReadRegularFile(file, kMaxFileBytes, text, error)) {
-        error = where + error;
-        return std::nullopt;
-    }
+    if (!ReadRegularFile(file, kMaxFileBytes, text, error)) return std::nullopt;
     Json j;
     try {
         j = Json::parse(text);
     } catch (const std::exception& e) {
-        error = where + "not valid JSON: " + e.what();
+        error = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }
-    std::string why;
-    auto s = Parse(j, why);
-    if (!s) error = where + why;
-    return s;
+    return Parse(j, error);
 }
 
 Vector2 InputScript::ToScreen(Vector2 p) {
@@ -325,6 +327,24 @@ bool InputScript::QueueFrame(int frame, std::string& error) const {
         }
     }
     return true;
+}
+
+// The playthroughs shipped with the game are content too: one that `--input` would refuse fails the check.
+SK_REGISTER(InputScriptContent) {
+    ContentChecker::AddContentRule([](std::vector<std::string>& errors) {
+        const std::filesystem::path folder = Application::assetsPath() / "Autoplay";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) return;
+        std::vector<std::filesystem::path> files;
+        for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (ec) errors.push_back("Autoplay: cannot be listed (" + ec.message() + ")");
+        std::sort(files.begin(), files.end());
+        for (auto& file : files) {
+            std::string why;
+            if (!InputScript::Read(file, why)) errors.push_back("Autoplay/" + file.filename().string() + ": " + why);
+        }
+    });
 }
 
 }  // namespace sk

@@ -55,6 +55,8 @@ public:
     static std::optional<InputScript> Parse(const Json& script, std::string& error);
     // Reads only regular files (never waits on a pipe or reads a device without end).
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+    // As Load, but `error` does not start with the file's name (callers that name it their own way).
+    static std::optional<InputScript> Read(const std::filesystem::path& file, std::string& error);
 
     // In frame order; events of one frame keep the order they were written in.
     const std::vector<Event>& events() const { return events_; }

@@ -1,8 +1,16 @@
 #include "engine/native/DesktopAccountService.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonRecord.h"
 
 namespace sk {
+namespace {
+// What the game sends to be verified: {"name": ..., "idNum": ...}; other keys are the service's business.
+struct IdAuthRequest {
+    std::string name;
+    std::string idNum;
+};
+}  // namespace
 
 using Kind = NativeValue::Kind;
 
@@ -38,16 +46,14 @@ NativeValue DesktopAccountService::CallStatic(const std::string& method, const N
 }
 
 void DesktopAccountService::Verify(const std::string& json) {
-    bool verified = false;
-    auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_object()) {
-        auto filled = [&](const char* key) {
-            auto it = doc.find(key);
-            return it != doc.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
-        };
-        verified = filled("name") && filled("idNum");
-    }
+    // Read tolerantly: a value of the wrong kind stays empty, and an empty one is refused.
+    IdAuthRequest request;
+    const bool verified = RecordFromJson(json, request) && !request.name.empty() && !request.idNum.empty();
     queue_.Post(kNoticeObject, verified ? kVerifiedNotice : kRefusedNotice, {}, kNoticeDelay);
+}
+
+SK_REGISTER(IdAuthRequest) {
+    RegisterRecord<IdAuthRequest>("IdAuthRequest").Field("name", &IdAuthRequest::name).Field("idNum", &IdAuthRequest::idNum);
 }
 
 }  // namespace sk

@@ -10,10 +10,14 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Application.h"
+#include "engine/core/ContentChecker.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneIO.h"
 #include "engine/render/CairoImage.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -37,14 +41,62 @@ std::string Lower(std::string s) {
     return s;
 }
 
-bool ReadNumber(const nlohmann::json& object, const char* key, float& out, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) return true;
-    if (!it->is_number()) {
-        Log::Warning("Sprite metadata " + where + ": \"" + key + "\" is not a number; using the default");
+// The sidecar as written: read through the field codec, so a misspelt key or a value of the wrong
+// kind is named with its path like any other content.
+struct MetaPivot {
+    float x = 0.5f, y = 0.5f;
+};
+struct MetaBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    void Validate(ReadContext& ctx) {
+        for (auto [name, value] : {std::pair{"left", left}, {"bottom", bottom}, {"right", right}, {"top", top}})
+            if (value < 0.f) {
+                ReadContext::PathScope scope(ctx, name);
+                ctx.Error("a border is 0 or more pixels");
+            }
+    }
+};
+struct MetaFile {
+    float pixelsPerUnit = 100.f;
+    MetaPivot pivot;
+    MetaBorder border;
+    std::string filter = "bilinear";
+    void Validate(ReadContext& ctx) {
+        if (!(pixelsPerUnit > 0.f)) {
+            ReadContext::PathScope scope(ctx, "pixelsPerUnit");
+            ctx.Error("pixels per unit must be more than 0");
+        }
+        const std::string f = Lower(filter);
+        if (f != "point" && f != "bilinear") {
+            ReadContext::PathScope scope(ctx, "filter");
+            ctx.Error("expected \"point\" or \"bilinear\", found \"" + filter + "\"");
+        }
+    }
+};
+
+// False, with every problem in `errors` (each starting with `name`), when the sidecar is not a valid one.
+bool ReadMetaFile(const std::filesystem::path& metaPath, const std::string& name, SpriteMeta& out,
+                  std::vector<std::string>& errors) {
+    std::string error;
+    const Json j = SceneIO::ReadJsonFile(metaPath.string(), error);
+    if (!error.empty()) {
+        // The reader names the path it opened; the caller's name is the one a maintainer knows.
+        const std::string opened = metaPath.string();
+        if (error.compare(0, opened.size(), opened) == 0) error = name + error.substr(opened.size());
+        errors.push_back(error);
         return false;
     }
-    out = it->get<float>();
+    ReadContext ctx(name);
+    MetaFile file;
+    FieldCodec<MetaFile>::Read(file, j, ctx);
+    if (!ctx.ok()) {
+        errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
+        return false;
+    }
+    out.pixelsPerUnit = file.pixelsPerUnit;
+    out.pivot = {file.pivot.x, file.pivot.y};
+    out.border = {file.border.left, file.border.bottom, file.border.right, file.border.top};
+    out.filter = Lower(file.filter) == "point" ? TextureFilter::Point : TextureFilter::Bilinear;
     return true;
 }
 
@@ -62,51 +114,17 @@ std::filesystem::path SpriteRasterizer::MetaPathFor(const std::filesystem::path&
 }
 
 SpriteMeta SpriteRasterizer::ReadMeta(const std::filesystem::path& imagePath) {
-    SpriteMeta meta;
     const std::filesystem::path metaPath = MetaPathFor(imagePath);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(metaPath, ec)) return meta;
-    const std::string where = metaPath.string();
-    std::ifstream in(metaPath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Warning("Sprite metadata " + where + " is not a JSON object; using defaults");
-        return meta;
-    }
-    float ppu = meta.pixelsPerUnit;
-    if (ReadNumber(json, "pixelsPerUnit", ppu, where)) {
-        if (ppu > 0.f && std::isfinite(ppu)) meta.pixelsPerUnit = ppu;
-        else Log::Warning("Sprite metadata " + where + ": \"pixelsPerUnit\" must be positive; using 100");
-    }
-    if (auto it = json.find("pivot"); it != json.end()) {
-        if (it->is_object()) {
-            ReadNumber(*it, "x", meta.pivot.x, where);
-            ReadNumber(*it, "y", meta.pivot.y, where);
-        } else {
-            Log::Warning("Sprite metadata " + where + ": \"pivot\" is not an object {x, y}; using the centre");
-        }
-    }
-    if (auto it = json.find("border"); it != json.end()) {
-        if (it->is_object()) {
-            ReadNumber(*it, "left", meta.border.x, where);
-            ReadNumber(*it, "bottom", meta.border.y, where);
-            ReadNumber(*it, "right", meta.border.z, where);
-            ReadNumber(*it, "top", meta.border.w, where);
-            meta.border = {std::max(meta.border.x, 0.f), std::max(meta.border.y, 0.f), std::max(meta.border.z, 0.f),
-                           std::max(meta.border.w, 0.f)};
-        } else {
-            Log::Warning("Sprite metadata " + where + ": \"border\" is not an object; no borders");
-        }
-    }
-    if (auto it = json.find("filter"); it != json.end()) {
-        const std::string f = it->is_string() ? Lower(it->get<std::string>()) : std::string();
-        if (f == "point") meta.filter = TextureFilter::Point;
-        else if (f == "bilinear") meta.filter = TextureFilter::Bilinear;
-        else Log::Warning("Sprite metadata " + where + ": \"filter\" must be \"point\" or \"bilinear\"");
-    }
-    return meta;
+    if (!std::filesystem::is_regular_file(metaPath, ec)) return {};
+    SpriteMeta meta;
+    std::vector<std::string> errors;
+    if (ReadMetaFile(metaPath, metaPath.string(), meta, errors)) return meta;
+    // Half a sidecar is worse than none: a sprite drawn with some of its values looks almost right.
+    std::string message = "Sprite metadata " + errors.front();
+    if (errors.size() > 1) message += " (and " + std::to_string(errors.size() - 1) + " more)";
+    Log::Error(message + "; using the defaults");
+    return {};
 }
 
 bool SpriteRasterizer::ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height,
@@ -435,6 +453,30 @@ void SpriteRasterizer::UnloadUnused() {
         else ++it;
     }
     sources_.clear();
+}
+
+SK_REGISTER(SpriteMetaFile) {
+    RegisterRecord<MetaPivot>("SpriteMetaPivot").Field("x", &MetaPivot::x).Field("y", &MetaPivot::y);
+    RegisterRecord<MetaBorder>("SpriteMetaBorder")
+        .Field("left", &MetaBorder::left)
+        .Field("bottom", &MetaBorder::bottom)
+        .Field("right", &MetaBorder::right)
+        .Field("top", &MetaBorder::top)
+        .AfterRead(&MetaBorder::Validate);
+    RegisterRecord<MetaFile>("SpriteMetaFile")
+        .Field("pixelsPerUnit", &MetaFile::pixelsPerUnit)
+        .Field("pivot", &MetaFile::pivot)
+        .Field("border", &MetaFile::border)
+        .Field("filter", &MetaFile::filter)
+        .AfterRead(&MetaFile::Validate);
+    // Every sidecar under Resources, whether or not a scene uses its sprite yet.
+    ContentChecker::AddContentRule([](std::vector<std::string>& errors) {
+        for (const std::string& path : Resources::List({".meta.json"})) {
+            SpriteMeta meta;
+            ReadMetaFile(Application::resourcesPath() / (path + ".meta.json"), "Resources/" + path + ".meta.json", meta,
+                         errors);
+        }
+    });
 }
 
 }  // namespace sk

@@ -4,52 +4,42 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace {
+#include "engine/core/FieldCodec.h"
 
-// The shortest decimal that reads back as the same float, so 0.1f is written 0.1, not 0.10000000149.
-double AsWritten(float v) {
-    if (!std::isfinite(v)) throw std::invalid_argument("a gesture point is not a finite number");
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    double d = 0.0;
-    std::from_chars(text, end, d);
-    return d;
-}
-
-float ReadNumber(const nlohmann::ordered_json& json, const char* key, float def) {
-    auto it = json.find(key);
-    if (it == json.end()) return def;
-    if (!it->is_number()) throw nlohmann::json::type_error::create(302, std::string("\"") + key + "\" is not a number", &json);
-    return static_cast<float>(it->get<double>());
-}
-
-}  // namespace
-
-nlohmann::ordered_json GestureLine::ToJson() const {
-    nlohmann::ordered_json pts = nlohmann::ordered_json::array();
-    for (const auto& p : points) {
-        nlohmann::ordered_json point;
-        point["x"] = AsWritten(p.x);
-        point["y"] = AsWritten(p.y);
-        pts.push_back(std::move(point));
+template <>
+struct sk::FieldCodec<GestureLine::SavedCoordinate> {
+    static void Read(GestureLine::SavedCoordinate& out, const Json& j, ReadContext& ctx) {
+        detail::ReadFloat(j, out.value, ctx);
     }
-    nlohmann::ordered_json json;
-    json["points"] = std::move(pts);
-    json["closedLine"] = closedLine;
-    return json;
+    static Json Write(GestureLine::SavedCoordinate v, WriteContext&) {
+        // A figure with a point nowhere cannot be matched against; saving it would hide the fault.
+        if (!std::isfinite(v.value)) throw std::invalid_argument("a gesture point is not a finite number");
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, v.value).ptr;
+        double d = 0.0;
+        std::from_chars(text, end, d);
+        return d;
+    }
+};
+
+std::vector<GestureLine::SavedPoint> GestureLine::savedPoints() const {
+    std::vector<SavedPoint> saved;
+    saved.reserve(points.size());
+    for (const auto& p : points) saved.push_back({{p.x}, {p.y}});
+    return saved;
 }
 
-GestureLine GestureLine::FromJson(const nlohmann::ordered_json& json) {
-    GestureLine line;
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a gesture line is not an object", &json);
-    if (auto it = json.find("points"); it != json.end()) {
-        if (!it->is_array()) throw nlohmann::json::type_error::create(302, "\"points\" is not an array", &json);
-        line.points.reserve(it->size());
-        for (const auto& p : *it) {
-            if (!p.is_object()) throw nlohmann::json::type_error::create(302, "a point is not an object", &p);
-            line.points.push_back({ReadNumber(p, "x", 0.f), ReadNumber(p, "y", 0.f)});
-        }
-    }
-    if (auto it = json.find("closedLine"); it != json.end()) line.closedLine = it->get<bool>();
-    return line;
+void GestureLine::setSavedPoints(const std::vector<SavedPoint>& saved) {
+    points.clear();
+    points.reserve(saved.size());
+    for (const auto& p : saved) points.push_back({p.x.value, p.y.value});
+}
+
+SK_REGISTER(GestureLine) {
+    sk::RegisterRecord<GestureLine::SavedPoint>("GesturePoint")
+        .Field("x", &GestureLine::SavedPoint::x)
+        .Field("y", &GestureLine::SavedPoint::y);
+    sk::RegisterRecord<GestureLine>("GestureLine")
+        .Property("points", &GestureLine::savedPoints, &GestureLine::setSavedPoints)
+        .Field("closedLine", &GestureLine::closedLine);
 }

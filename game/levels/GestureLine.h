@@ -2,8 +2,6 @@
 // GestureLine: one stroke of a gesture figure, its points in drawing order.
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Math.h"
 
 class GestureLine {
@@ -12,10 +10,16 @@ public:
     // The stroke is a closed figure.
     bool closedLine = false;
 
-    // {"points":[{"x":..,"y":..},..],"closedLine":..}. Reading ignores unknown keys and keeps the defaults of
-    // missing ones; a value of the wrong type throws nlohmann::json::exception.
-    nlohmann::ordered_json ToJson() const;
-    static GestureLine FromJson(const nlohmann::ordered_json& json);
-
     bool operator==(const GestureLine&) const = default;
+
+    // A registered record, saved as {"points":[{"x":..,"y":..},..],"closedLine":..}: each coordinate the
+    // shortest decimal that reads back as the same float (0.1f is written 0.1, not 0.10000000149).
+    struct SavedCoordinate {
+        float value = 0.f;
+    };
+    struct SavedPoint {
+        SavedCoordinate x, y;
+    };
+    std::vector<SavedPoint> savedPoints() const;
+    void setSavedPoints(const std::vector<SavedPoint>& saved);
 };

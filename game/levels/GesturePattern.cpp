@@ -1,26 +1,18 @@
 #include "game/levels/GesturePattern.h"
 
-nlohmann::ordered_json GesturePattern::ToJson() const {
-    nlohmann::ordered_json json;
-    json["id"] = id;
-    json["gesture"] = gesture.ToJson();
-    json["useLinesOrder"] = useLinesOrder;
-    json["useLinesDirections"] = useLinesDirections;
-    return json;
+#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonRecord.h"
+
+std::string GesturePattern::ToJsonText() const { return sk::RecordToJson(*this); }
+
+bool GesturePattern::FromJsonText(const std::string& text, GesturePattern& out, std::string& error) {
+    return sk::RecordFromJson(text, out, error);
 }
 
-GesturePattern GesturePattern::FromJson(const nlohmann::ordered_json& json) {
-    GesturePattern pattern;
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a gesture template is not an object", &json);
-    if (auto it = json.find("id"); it != json.end()) pattern.id = it->get<std::string>();
-    if (auto it = json.find("gesture"); it != json.end() && !it->is_null()) pattern.gesture = GestureData::FromJson(*it);
-    if (auto it = json.find("useLinesOrder"); it != json.end()) pattern.useLinesOrder = it->get<bool>();
-    if (auto it = json.find("useLinesDirections"); it != json.end()) pattern.useLinesDirections = it->get<bool>();
-    return pattern;
-}
-
-std::string GesturePattern::ToJsonText() const { return ToJson().dump(); }
-
-GesturePattern GesturePattern::FromJsonText(const std::string& text) {
-    return FromJson(nlohmann::ordered_json::parse(text));
+SK_REGISTER(GesturePattern) {
+    sk::RegisterRecord<GesturePattern>("GesturePattern")
+        .Field("id", &GesturePattern::id)
+        .Field("gesture", &GesturePattern::gesture)
+        .Field("useLinesOrder", &GesturePattern::useLinesOrder)
+        .Field("useLinesDirections", &GesturePattern::useLinesDirections);
 }

@@ -3,15 +3,12 @@
 // asset name is what the game shows as the template's name.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "game/levels/GestureData.h"
 
 class GesturePattern {
 public:
     // The asset's name (not part of the template's JSON).
     std::string name;
-
     std::string id;
     GestureData gesture;
     // The strokes must be drawn in the template's order.
@@ -19,11 +16,11 @@ public:
     // Each stroke must be drawn in the template's direction.
     bool useLinesDirections = false;
 
-    // {"id":..,"gesture":{..},"useLinesOrder":..,"useLinesDirections":..}; reading is tolerant as for
-    // GestureLine.
-    nlohmann::ordered_json ToJson() const;
-    static GesturePattern FromJson(const nlohmann::ordered_json& json);
-    // Compact JSON text; parsing throws nlohmann::json::exception for bad text.
+    // A registered record, as compact JSON text:
+    // {"id":..,"gesture":{..},"useLinesOrder":..,"useLinesDirections":..}. Throws std::invalid_argument for a
+    // point that is not a finite number.
     std::string ToJsonText() const;
-    static GesturePattern FromJsonText(const std::string& text);
+    // Unknown keys are ignored and missing ones keep their defaults; false, with what is wrong and where in
+    // `error`, for text that is not JSON or holds a value of the wrong kind (`out` is then unchanged).
+    static bool FromJsonText(const std::string& text, GesturePattern& out, std::string& error);
 };

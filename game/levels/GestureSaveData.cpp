@@ -1,27 +1,26 @@
 #include "game/levels/GestureSaveData.h"
 
-nlohmann::ordered_json GestureSaveData::ToJson() const {
-    nlohmann::ordered_json json;
-    json["Datas"] = Datas;
-    return json;
+#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonRecord.h"
+
+std::string GestureSaveData::ToJsonText() const { return sk::RecordToJson(*this); }
+
+bool GestureSaveData::FromJsonText(const std::string& text, GestureSaveData& out, std::string& error) {
+    return sk::RecordFromJson(text, out, error);
 }
 
-GestureSaveData GestureSaveData::FromJson(const nlohmann::ordered_json& json) {
-    GestureSaveData data;
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "the saved templates are not an object", &json);
-    if (auto it = json.find("Datas"); it != json.end()) data.Datas = it->get<std::vector<std::string>>();
-    return data;
+bool GestureSaveData::Patterns(std::vector<GesturePattern>& out, std::string& error) const {
+    std::vector<GesturePattern> patterns(Datas.size());
+    for (std::size_t i = 0; i < Datas.size(); ++i) {
+        if (!GesturePattern::FromJsonText(Datas[i], patterns[i], error)) {
+            error = "/Datas/" + std::to_string(i) + ": " + error;
+            return false;
+        }
+    }
+    out = std::move(patterns);
+    return true;
 }
 
-std::string GestureSaveData::ToJsonText() const { return ToJson().dump(); }
-
-GestureSaveData GestureSaveData::FromJsonText(const std::string& text) {
-    return FromJson(nlohmann::ordered_json::parse(text));
-}
-
-std::vector<GesturePattern> GestureSaveData::Patterns() const {
-    std::vector<GesturePattern> patterns;
-    patterns.reserve(Datas.size());
-    for (const auto& text : Datas) patterns.push_back(GesturePattern::FromJsonText(text));
-    return patterns;
+SK_REGISTER(GestureSaveData) {
+    sk::RegisterRecord<GestureSaveData>("GestureSaveData").Field("Datas", &GestureSaveData::Datas);
 }

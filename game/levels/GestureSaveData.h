@@ -3,20 +3,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/levels/GesturePattern.h"
 
 class GestureSaveData {
 public:
     std::vector<std::string> Datas;
 
-    // {"Datas":["..",..]}; reading is tolerant as for GestureLine.
-    nlohmann::ordered_json ToJson() const;
-    static GestureSaveData FromJson(const nlohmann::ordered_json& json);
+    // A registered record, as compact JSON text: {"Datas":["..",..]}; read as GesturePattern's text is.
     std::string ToJsonText() const;
-    static GestureSaveData FromJsonText(const std::string& text);
-
-    // Every saved template, parsed; throws nlohmann::json::exception when one is damaged.
-    std::vector<GesturePattern> Patterns() const;
+    static bool FromJsonText(const std::string& text, GestureSaveData& out, std::string& error);
+    // Every saved template, parsed; false, with the damaged one's index and fault in `error`, when one is
+    // damaged.
+    bool Patterns(std::vector<GesturePattern>& out, std::string& error) const;
 };

@@ -28,12 +28,10 @@ bool GestureTemplateFile::Load() {
         sk::Log::Error("Gesture templates: cannot read " + path_.string() + "; saving is off until the file is deleted");
         return false;
     }
-    try {
-        data_ = GestureSaveData::FromJsonText(text.str());
-    } catch (const std::exception& e) {
-        data_ = GestureSaveData();
+    std::string error;
+    if (!GestureSaveData::FromJsonText(text.str(), data_, error)) {
         damaged_ = true;
-        sk::Log::Error("Gesture templates: " + path_.string() + " is damaged (" + e.what() +
+        sk::Log::Error("Gesture templates: " + path_.string() + " is damaged (" + error +
                        "); saving is off until the file is deleted");
         return false;
     }

@@ -202,12 +202,16 @@ struct MetaCase {
     const char* json;
     float ppu;
     Vector2 pivot;
-    int warnings;
+    Vector4 border;
+    TextureFilter filter;
+    const char* error;  // what the one error names after the file, or nullptr for none
 };
 
 class SpriteMetaTest : public RenderTest, public ::testing::WithParamInterface<MetaCase> {};
 
-TEST_P(SpriteMetaTest, ReadsWhatIsValidAndWarnsAboutTheRest) {
+// A valid sidecar is read whole; a damaged one gives one error naming the file and where in it the
+// fault is, and the sprite keeps every default rather than half of what was written.
+TEST_P(SpriteMetaTest, ReadsAValidSidecarAndFallsBackToDefaultsWithOneError) {
     const MetaCase& c = GetParam();
     auto image = tempDir() / "Art.svg";
     if (c.json) WriteFile(SpriteRasterizer::MetaPathFor(image), c.json);
@@ -215,17 +219,44 @@ TEST_P(SpriteMetaTest, ReadsWhatIsValidAndWarnsAboutTheRest) {
     SpriteMeta meta = SpriteRasterizer::ReadMeta(image);
     EXPECT_FLOAT_EQ(meta.pixelsPerUnit, c.ppu);
     EXPECT_EQ(meta.pivot, c.pivot);
-    EXPECT_EQ(log.Count(LogKind::Warning), c.warnings) << log.Dump();
+    EXPECT_EQ(meta.border, c.border);
+    EXPECT_EQ(meta.filter, c.filter);
+    EXPECT_EQ(log.Count(LogKind::Warning), 0) << log.Dump();
+    if (!c.error) {
+        EXPECT_EQ(log.Count(LogKind::Error), 0) << log.Dump();
+        return;
+    }
+    auto errors = log.Messages(LogKind::Error);
+    ASSERT_EQ(errors.size(), 1u) << log.Dump();
+    EXPECT_NE(errors[0].find(SpriteRasterizer::MetaPathFor(image).string() + ": " + c.error), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("using the defaults"), std::string::npos) << errors[0];
 }
 
+const Vector2 kCentre{0.5f, 0.5f};
+const Vector4 kNoBorder{};
 INSTANTIATE_TEST_SUITE_P(
     Meta, SpriteMetaTest,
-    ::testing::Values(MetaCase{"NoFile", nullptr, 100.f, {0.5f, 0.5f}, 0},
-                      MetaCase{"Full", R"({"pixelsPerUnit": 64, "pivot": {"x": 0.1, "y": 0.9}})", 64.f, {0.1f, 0.9f}, 0},
-                      MetaCase{"NotJson", "{oops", 100.f, {0.5f, 0.5f}, 1},
-                      MetaCase{"NegativePpu", R"({"pixelsPerUnit": -3})", 100.f, {0.5f, 0.5f}, 1},
-                      MetaCase{"WrongTypes", R"({"pixelsPerUnit": "big", "pivot": [0, 1]})", 100.f, {0.5f, 0.5f}, 2},
-                      MetaCase{"BadFilter", R"({"filter": "cubic", "pivot": {"x": 1}})", 100.f, {1.f, 0.5f}, 1}),
+    ::testing::Values(
+        MetaCase{"NoFile", nullptr, 100.f, kCentre, kNoBorder, TextureFilter::Bilinear, nullptr},
+        MetaCase{"Full",
+                 R"({"pixelsPerUnit": 64, "pivot": {"x": 0.1, "y": 0.9}, "filter": "Point",
+                     "border": {"left": 1, "bottom": 2, "right": 3, "top": 4}})",
+                 64.f, {0.1f, 0.9f}, {1, 2, 3, 4}, TextureFilter::Point, nullptr},
+        MetaCase{"PartialKeepsOtherDefaults", R"({"pivot": {"y": 0}})", 100.f, {0.5f, 0.f}, kNoBorder,
+                 TextureFilter::Bilinear, nullptr},
+        MetaCase{"NotJson", "{oops", 100.f, kCentre, kNoBorder, TextureFilter::Bilinear, "not valid JSON"},
+        MetaCase{"NegativePpu", R"({"pixelsPerUnit": -3, "pivot": {"x": 1}})", 100.f, kCentre, kNoBorder,
+                 TextureFilter::Bilinear, "/pixelsPerUnit: pixels per unit must be more than 0"},
+        MetaCase{"MisspeltKey", R"({"pixelPerUnit": 64})", 100.f, kCentre, kNoBorder, TextureFilter::Bilinear,
+                 "unknown field \"pixelPerUnit\""},
+        MetaCase{"WrongTypes", R"({"pixelsPerUnit": "big", "pivot": [0, 1]})", 100.f, kCentre, kNoBorder,
+                 TextureFilter::Bilinear, "/pixelsPerUnit: expected a number"},
+        MetaCase{"NegativeBorder", R"({"border": {"left": 4, "top": -1}})", 100.f, kCentre, kNoBorder,
+                 TextureFilter::Bilinear, "/border/top: a border is 0 or more pixels"},
+        MetaCase{"BadFilter", R"({"filter": "cubic", "pivot": {"x": 1}})", 100.f, kCentre, kNoBorder,
+                 TextureFilter::Bilinear, "/filter: expected \"point\" or \"bilinear\""},
+        MetaCase{"NotAnObject", "[1, 2]", 100.f, kCentre, kNoBorder, TextureFilter::Bilinear, "expected an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteMetaPath, SidecarIsTheWholeFileNamePlusMetaJson) {

@@ -36,9 +36,12 @@ TEST(GestureRecords, SaveDataHoldsTemplatesAsNestedText) {
     save.Datas.push_back(GesturePattern().ToJsonText());
     const std::string text = save.ToJsonText();
     EXPECT_EQ(text.rfind(R"({"Datas":["{\"id\":\"house\",\"gesture\":{\"lines\":)", 0), 0u) << text;
-    GestureSaveData back = GestureSaveData::FromJsonText(text);
+    GestureSaveData back;
+    std::string error;
+    ASSERT_TRUE(GestureSaveData::FromJsonText(text, back, error)) << error;
     EXPECT_EQ(back.Datas, save.Datas);
-    auto patterns = back.Patterns();
+    std::vector<GesturePattern> patterns;
+    ASSERT_TRUE(back.Patterns(patterns, error)) << error;
     ASSERT_EQ(patterns.size(), 2u);
     EXPECT_EQ(patterns[0].id, "house");
     EXPECT_EQ(patterns[0].gesture, TwoStrokes().gesture);
@@ -51,7 +54,9 @@ TEST(GestureRecords, RoundTripKeepsEveryFloat) {
     p.useLinesDirections = true;
     p.gesture.lines[0].points.push_back({1.0f / 3.0f, -123456.78f});
     p.gesture.lines[0].points.push_back({1e-7f, 3.4e38f});
-    GesturePattern back = GesturePattern::FromJsonText(p.ToJsonText());
+    GesturePattern back;
+    std::string error;
+    ASSERT_TRUE(GesturePattern::FromJsonText(p.ToJsonText(), back, error)) << error;
     EXPECT_EQ(back.id, p.id);
     EXPECT_EQ(back.gesture, p.gesture);  // bit for bit
     EXPECT_TRUE(back.useLinesOrder);
@@ -74,7 +79,9 @@ TEST(GestureRecords, ReadingIsTolerantOfMissingAndUnknownKeys) {
         {R"({"gesture":null})", "", 0, false, false, false},
     };
     for (const auto& c : cases) {
-        GesturePattern p = GesturePattern::FromJsonText(c.json);
+        GesturePattern p;
+        std::string error;
+        ASSERT_TRUE(GesturePattern::FromJsonText(c.json, p, error)) << c.json << ": " << error;
         EXPECT_EQ(p.id, c.id) << c.json;
         EXPECT_EQ(p.gesture.lines.size(), c.lines) << c.json;
         EXPECT_EQ(p.useLinesOrder, c.order) << c.json;
@@ -83,19 +90,41 @@ TEST(GestureRecords, ReadingIsTolerantOfMissingAndUnknownKeys) {
             EXPECT_EQ(p.gesture.lines[0].closedLine, c.firstClosed) << c.json;
         }
     }
-    GestureLine point = GestureLine::FromJson(nlohmann::ordered_json::parse(R"({"points":[{"y":2}]})"));
-    EXPECT_EQ(point.points, (std::vector<sk::Vector2>{{0, 2}}));
+    GesturePattern point;
+    std::string error;
+    ASSERT_TRUE(GesturePattern::FromJsonText(R"({"gesture":{"lines":[{"points":[{"y":2}]}]}})", point, error)) << error;
+    EXPECT_EQ(point.gesture.lines[0].points, (std::vector<sk::Vector2>{{0, 2}}));
 }
 
-TEST(GestureRecords, WrongTypesAreErrors) {
-    for (const char* bad : {
-             R"({"id":5})", R"({"useLinesOrder":"yes"})", R"({"gesture":{"lines":{}}})",
-             R"({"gesture":{"lines":[{"points":[{"x":"1"}]}]}})", R"({"gesture":{"lines":[{"points":[{"x":null}]}]}})",
-             R"({"gesture":{"lines":[{"points":[3]}]}})", R"([1,2])", R"({"id":"x")", R"()"}) {
-        EXPECT_THROW(GesturePattern::FromJsonText(bad), nlohmann::json::exception) << bad;
+// A damaged record is refused whole, saying where it is damaged; what was read before stays.
+TEST(GestureRecords, WrongTypesAreErrorsNamingTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"id":5})", "/id: expected text"},
+        {R"({"useLinesOrder":"yes"})", "/useLinesOrder: expected true or false"},
+        {R"({"gesture":{"lines":{}}})", "/gesture/lines: expected an array"},
+        {R"({"gesture":{"lines":[{"points":[{"x":"1"}]}]}})", "/gesture/lines/0/points/0/x: expected a number"},
+        {R"({"gesture":{"lines":[{"points":[{"x":null}]}]}})", "/gesture/lines/0/points/0/x: expected a number"},
+        {R"({"gesture":{"lines":[{},{"points":[3]}]}})", "/gesture/lines/1/points/0: expected an object"},
+        {R"([1,2])", "expected an object"},
+        {R"({"id":"x")", "not valid JSON"},
+        {R"()", "not valid JSON"},
+    };
+    for (const auto& [bad, where] : cases) {
+        GesturePattern p;
+        p.id = "kept";
+        std::string error;
+        EXPECT_FALSE(GesturePattern::FromJsonText(bad, p, error)) << bad;
+        EXPECT_EQ(error.rfind(where, 0), 0u) << bad << " gave " << error;
+        EXPECT_EQ(p.id, "kept") << bad;
     }
-    EXPECT_THROW(GestureSaveData::FromJsonText(R"({"Datas":[1]})"), nlohmann::json::exception);
-    EXPECT_THROW(GestureSaveData::FromJsonText(R"({"Datas":["{broken"]})").Patterns(), nlohmann::json::exception);
+    GestureSaveData save;
+    std::string error;
+    EXPECT_FALSE(GestureSaveData::FromJsonText(R"({"Datas":[1]})", save, error));
+    EXPECT_EQ(error.rfind("/Datas/0: expected text", 0), 0u) << error;
+    ASSERT_TRUE(GestureSaveData::FromJsonText(R"({"Datas":["{\"id\":\"a\"}","{broken"]})", save, error)) << error;
+    std::vector<GesturePattern> patterns;
+    EXPECT_FALSE(save.Patterns(patterns, error));
+    EXPECT_EQ(error.rfind("/Datas/1: not valid JSON", 0), 0u) << error;
     GesturePattern nan;
     nan.gesture.lines.push_back({{{std::numeric_limits<float>::quiet_NaN(), 0.f}}, false});
     EXPECT_THROW(nan.ToJsonText(), std::invalid_argument);

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -29,6 +30,13 @@ GesturePattern Drawing(const std::string& name, bool secondClosed) {
     const std::vector<std::vector<Vector2>> strokes = {{{0, 0}, {1, 1}}, {{2, 2}, {3, 2}, {3, 3}}};
     const bool closed[] = {false, secondClosed};
     return GestureTemplateFile::MakeTemplate(name, strokes, closed);
+}
+
+std::vector<GesturePattern> Patterns(const GestureTemplateFile& file) {
+    std::vector<GesturePattern> patterns;
+    std::string error;
+    EXPECT_TRUE(file.data().Patterns(patterns, error)) << error;
+    return patterns;
 }
 
 }  // namespace
@@ -69,7 +77,7 @@ TEST(GestureTemplateFile, SavingAppendsOneTemplateAndWritesTheWholeFile) {
     GestureTemplateFile again(file.path());
     ASSERT_TRUE(again.Load());
     ASSERT_EQ(again.data().Datas.size(), 2u);
-    EXPECT_EQ(again.data().Patterns()[1].id, "zigzag");
+    EXPECT_EQ(Patterns(again)[1].id, "zigzag");
     // Only the file itself is in the folder: the temporary file was renamed into place.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
@@ -100,7 +108,7 @@ TEST(GestureTemplateFile, DeletingTheFileKeepsTheCollectionInMemory) {
     GestureTemplateFile again(file.path());
     again.Load();
     ASSERT_EQ(again.data().Datas.size(), 3u);
-    EXPECT_EQ(again.data().Patterns()[0].id, "a");
+    EXPECT_EQ(Patterns(again)[0].id, "a");
 }
 
 TEST(GestureTemplateFile, ADamagedFileIsReportedAndNotReplaced) {
@@ -136,3 +144,31 @@ TEST(GestureTemplateFile, AFailedWriteIsLoggedAndLeavesTheCollectionAsItWas) {
     EXPECT_TRUE(file.data().Datas.empty());
     EXPECT_TRUE(log.Contains(sk::LogKind::Error, "cannot write"));
 }
+
+namespace {
+
+// A file as the template tool has always written it: read whole, and written back byte for byte.
+TEST(GestureTemplateFile, AFileOfEarlierVersionsReadsAndIsWrittenTheSame) {
+    const fs::path saved = fs::path(SK_TESTS_DIR) / "game/levels/GestureData.saved";
+    const std::string original = ReadText(saved);
+    ASSERT_FALSE(original.empty());
+    TempDir dir;
+    fs::copy_file(saved, dir.path() / "GestureData");
+    GestureTemplateFile file(dir.path() / "GestureData");
+    ASSERT_TRUE(file.Load());
+    auto patterns = Patterns(file);
+    ASSERT_EQ(patterns.size(), 3u);
+    EXPECT_EQ(patterns[0].id, "house");
+    ASSERT_EQ(patterns[0].gesture.lines.size(), 2u);
+    EXPECT_EQ(patterns[0].gesture.lines[0].points[1], (Vector2{0.5f, 0.9f}));
+    EXPECT_TRUE(patterns[0].gesture.lines[1].closedLine);
+    EXPECT_EQ(patterns[1].id, "zig \"zag\" \u00fc");
+    EXPECT_TRUE(patterns[1].useLinesOrder && patterns[1].useLinesDirections);
+    EXPECT_EQ(patterns[1].gesture.lines[0].points,
+              (std::vector<Vector2>{{1.0f / 3.0f, -123456.78f}, {1e-7f, 3.4e38f}, {-0.f, 2.5f}}));
+    for (std::size_t i = 0; i < patterns.size(); ++i) EXPECT_EQ(patterns[i].ToJsonText(), file.data().Datas[i]);
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadText(file.path()), original);
+}
+
+}  // namespace
