@@ -103,7 +103,9 @@ const std::vector<Option>& Options() {
              else o.native.advertConsent = *c;
              return error.empty();
          }},
-        {{"--check-content"}, nullptr, {"load every scene, template and settings asset; list what does not resolve"},
+        {{"--check-content"}, nullptr,
+         {"load every scene, template, settings asset, sprite metadata file and autoplay script;",
+          "list what does not resolve"},
          Switch(&RunOptions::checkContent)},
         {{"--autoplay"}, nullptr,
          {"play the game through its screens, every demo level with its stored",
