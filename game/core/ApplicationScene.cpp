@@ -5,18 +5,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/WallClock.h"
+#include "engine/ui/Text.h"
 #include "game/core/NQUtils.h"
-#include "game/services/AdsManager.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/LevelSetting.h"
-#include "game/ui/UIManager.h"
-#include "engine/core/ObjectTemplate.h"
-#include "engine/core/Resources.h"
-#include "engine/ui/Text.h"
+#include "game/services/AdsManager.h"
 #include "game/sound/Common.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 std::string LowerCaseName(LanguageId language) {
@@ -93,4 +94,10 @@ void ApplicationScene::OnApplicationFocus(bool hasFocus) {
 
 SK_REGISTER(ApplicationScene) {
     sk::RegisterComponent<ApplicationScene, NQApplication>("ApplicationScene").Method("InitRemoteAB", &ApplicationScene::InitRemoteAB);
+}
+
+SK_REGISTER(ApplicationSceneStatics) {
+    sk::StaticResets::Add([] {
+        ApplicationScene::ResetForTests();
+    });
 }

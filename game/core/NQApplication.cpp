@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/NQUtils.h"
@@ -49,4 +50,12 @@ SK_REGISTER(NQApplication) {
         .Method("Native_Callback", &NQApplication::Native_Callback)
         .Method("ApplicationDidEnterBackground", &NQApplication::ApplicationDidEnterBackground)
         .Method("ApplicationWillEnterForeground", &NQApplication::ApplicationWillEnterForeground);
+}
+
+SK_REGISTER(NQApplicationStatics) {
+    sk::StaticResets::Add([] {
+        NQApplication::ResetForTests();
+        NQApplication::onApplicationDidEnterBackground.Clear();
+        NQApplication::onApplicationWillEnterForeground.Clear();
+    });
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/native/NativePlatform.h"
 #include "game/core/NQApplication.h"
@@ -209,4 +210,12 @@ void NQUtils::ResetBridgeForTests() {
     OnFeedListStop.Clear();
     realNameAuthenticationSuceess.Clear();
     realNameAuthenticationUIClose.Clear();
+}
+
+SK_REGISTER(NQUtilsStatics) {
+    sk::StaticResets::Add([] {
+        NQUtils::ResetBridgeForTests();
+        NQUtils::ResetWrappersForTests();
+        NQUtils::ResetFilesForTests();
+    });
 }

@@ -1,6 +1,7 @@
 #include "game/data/AwardSetting.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/StaticResets.h"
 #include "game/data/SettingsInstance.h"
 
 namespace {
@@ -36,4 +37,10 @@ SK_REGISTER(AwardSetting) {
         .Field("BonusBuy_Video", &AwardSetting::BonusBuy_Video)
         .Field("Shop_GachaFree", &AwardSetting::Shop_GachaFree)
         .Field("Shop_GachaDiamond", &AwardSetting::Shop_GachaDiamond);
+}
+
+SK_REGISTER(AwardSettingStatics) {
+    sk::StaticResets::Add([] {
+        AwardSetting::ResetForTests();
+    });
 }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/native/NativePlatform.h"
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
@@ -189,3 +191,10 @@ void GameData::SetTestModeABType(GameModeType type) {
 std::string GameData::GetABInitVersion() { return Prefs::GetString(KEY_AB_INIT_VERSION, "1.0.7"); }
 bool GameData::HadSetABVersionBefore() { return !Prefs::GetString(KEY_AB_INIT_VERSION, "").empty(); }
 void GameData::SetABInitVersion() { SetStringAndSave(KEY_AB_INIT_VERSION, "1.0.7"); }
+
+SK_REGISTER(GameDataStatics) {
+    sk::StaticResets::Add([] {
+        GameData::OnCoinUpdate.Clear();
+        GameData::OnDiamondUpdate.Clear();
+    });
+}

@@ -1,6 +1,7 @@
 #include "game/data/GameSetting.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/StaticResets.h"
 #include "game/data/SettingsInstance.h"
 
 namespace {
@@ -11,7 +12,10 @@ SettingsInstance<GameSetting>& Slot() {
 }  // namespace
 
 GameSetting* GameSetting::Instance() { return Slot().Get(); }
-void GameSetting::ResetForTests() { Slot().Reset(); }
+void GameSetting::ResetForTests() {
+    Slot().Reset();
+    Test_ShowGMTools = false;
+}
 
 const GameSetting& GameSetting::Get() {
     static const GameSetting defaults;
@@ -43,4 +47,10 @@ SK_REGISTER(GameSetting) {
         .Field("m_Test_UIManagerNotLoad", &GameSetting::m_Test_UIManagerNotLoad)
         .Field("m_Test_ForceABMode", &GameSetting::m_Test_ForceABMode)
         .Field("m_PlatformVersion", &GameSetting::m_PlatformVersion);
+}
+
+SK_REGISTER(GameSettingStatics) {
+    sk::StaticResets::Add([] {
+        GameSetting::ResetForTests();
+    });
 }

@@ -8,6 +8,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticResets.h"
 #include "game/data/GameData.h"
 
 const char* LevelSetting::AssetNameFor(GameData::GameModeType mode) {
@@ -165,4 +166,10 @@ SK_REGISTER(LevelSetting) {
     sk::RegisterAsset<LevelSetting, sk::SettingsAsset>("LevelSetting")
         .Field("Chapters", &LevelSetting::Chapters)
         .AfterRead(&LevelSetting::Validate);
+}
+
+SK_REGISTER(LevelSettingStatics) {
+    sk::StaticResets::Add([] {
+        LevelSetting::ResetForTests();
+    });
 }

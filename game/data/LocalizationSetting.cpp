@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticResets.h"
 #include "game/data/SettingsInstance.h"
 
 namespace {
@@ -57,4 +58,10 @@ SK_REGISTER(LocalizationSetting) {
         .Field("EnglishFont", &LocalizationSetting::EnglishFont)
         .Field("ChineseFont", &LocalizationSetting::ChineseFont)
         .Field("m_Configs", &LocalizationSetting::m_Configs);
+}
+
+SK_REGISTER(LocalizationSettingStatics) {
+    sk::StaticResets::Add([] {
+        LocalizationSetting::ResetForTests();
+    });
 }

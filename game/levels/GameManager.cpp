@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
 #include "game/data/GameData.h"
 #include "game/levels/LevelTrace.h"
 #include "game/services/AdsManager.h"
@@ -72,4 +73,10 @@ SK_REGISTER(GameManager) {
     sk::RegisterComponent<GameManager, PBase>("GameManager")
         .Field("Trees", &GameManager::Trees)
         .Field("HintRoot", &GameManager::HintRoot);
+}
+
+SK_REGISTER(GameManagerStatics) {
+    sk::StaticResets::Add([] {
+        GameManager::ResetForTests();
+    });
 }

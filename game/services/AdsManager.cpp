@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/WallClock.h"
 #include "game/core/NQUtils.h"
 #include "game/data/GameData.h"
@@ -149,4 +151,10 @@ void AdsManager::Unsubscribe() {
     NQUtils::OnGetFreeRewardVideoStart.Remove(tokens_[2]);
     NQUtils::OnGetFreeRewardVideoClose.Remove(tokens_[3]);
     for (auto& t : tokens_) t = 0;
+}
+
+SK_REGISTER(AdsManagerStatics) {
+    sk::StaticResets::Add([] {
+        AdsManager::ResetForTests();
+    });
 }

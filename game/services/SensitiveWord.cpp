@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TextAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::vector<std::string> SensitiveWord::Split(std::string_view list) {
     std::vector<std::string> entries;
@@ -77,4 +79,10 @@ std::string SensitiveWord::CheckSensitive(const std::string& str, std::span<cons
         text = std::move(out);
     }
     return text;
+}
+
+SK_REGISTER(SensitiveWordStatics) {
+    sk::StaticResets::Add([] {
+        SensitiveWord::ResetForTests();
+    });
 }

@@ -1,5 +1,7 @@
 // The sound-key player.
 #include "game/sound/Common.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string_view>
 #include <vector>
@@ -158,4 +160,10 @@ sk::SceneObject* Common::InstantiateDump(const std::string& path, sk::Transform*
     for (sk::ui::Text* text : o->GetComponentsInChildren<sk::ui::Text>(true))
         if (text->sceneObject()->name().starts_with("@")) text->text.clear();
     return o;
+}
+
+SK_REGISTER(CommonStatics) {
+    sk::StaticResets::Add([] {
+        Common::ResetForTests();
+    });
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -319,4 +320,10 @@ void NQSound2D::ResetForTests() {
 SK_REGISTER(NQSound2D) {
     sk::RegisterComponent<NQSound2D, sk::Behaviour>("NQSound2D")
         .Method("CheckEffectAudioSource", &NQSound2D::CheckEffectAudioSource);
+}
+
+SK_REGISTER(NQSound2DStatics) {
+    sk::StaticResets::Add([] {
+        NQSound2D::ResetForTests();
+    });
 }

@@ -1,5 +1,7 @@
 #include "game/sound/Voice.h"
 
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/native/Handheld.h"
 #include "game/core/GameTool.h"
 #include "game/core/NQUtils.h"
@@ -70,4 +72,10 @@ void Voice::ResetForTests() {
     BgMusicName = "BGM:bg";
     IsPlayingBackMusic = false;
     IsPauseBackMusic = false;
+}
+
+SK_REGISTER(VoiceStatics) {
+    sk::StaticResets::Add([] {
+        Voice::ResetForTests();
+    });
 }

@@ -1,6 +1,7 @@
 #include "game/ui/MainSceneManager.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/StaticResets.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 
@@ -18,4 +19,10 @@ SK_REGISTER(MainSceneManager) {
     sk::RegisterComponent<MainSceneManager, PBase>("MainSceneManager")
         .Field("Root_Pre", &MainSceneManager::Root_Pre)
         .Field("Root_After", &MainSceneManager::Root_After);
+}
+
+SK_REGISTER(MainSceneManagerStatics) {
+    sk::StaticResets::Add([] {
+        MainSceneManager::ResetForTests();
+    });
 }

@@ -1,5 +1,6 @@
 #include "game/ui/UIGamePlay.h"
 
+#include "engine/core/StaticResets.h"
 #include "game/ui/UIGameOver.h"
 
 #include <string>
@@ -263,4 +264,10 @@ SK_REGISTER(UIGamePlay) {
         .Method("ButtonEvent_Skip", &UIGamePlay::ButtonEvent_Skip)
         .Method("ButtonEvent_Hint", &UIGamePlay::ButtonEvent_Hint)
         .Method("ButtonEvent_Replay", &UIGamePlay::ButtonEvent_Replay);
+}
+
+SK_REGISTER(UIGamePlayStatics) {
+    sk::StaticResets::Add([] {
+        UIGamePlay::ResetForTests();
+    });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/StaticResets.h"
 #include "game/core/NQUtils.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
@@ -180,4 +181,10 @@ SK_REGISTER(UIMainMenu) {
         .Method("ButtonEvent_OppoMore", &UIMainMenu::ButtonEvent_OppoMore)
         .Method("ButtonEvent_Debug", &UIMainMenu::ButtonEvent_Debug)
         .Method("ButtonEvent_GM_ClearData", &UIMainMenu::ButtonEvent_GM_ClearData);
+}
+
+SK_REGISTER(UIMainMenuStatics) {
+    sk::StaticResets::Add([] {
+        UIMainMenu::ResetForTests();
+    });
 }
