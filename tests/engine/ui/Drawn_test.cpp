@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -252,6 +253,9 @@ TEST_F(RebuildTest, EveryWayOfChangingAWidgetShowsInTheNextFrame) {
         {"graphic destroyed", [](Scene& s) { World::DestroyNow(s.a); }, {120, 150}, kRed, kBlack},
         {"object destroyed", [](Scene& s) { World::DestroyNow(s.a->sceneObject()); }, {120, 150}, kRed, kBlack},
         {"moved", [](Scene& s) { s.a->rectTransform()->setAnchoredPosition({500, 100}); }, {520, 150}, kBlack, kRed},
+        {"moved by animation", [&](Scene& s) { animate(s.a->transform(), "anchoredPosition.x", 500.f); }, {520, 150}, kBlack, kRed},
+        // A tween's first step takes its start value; the second writes the end.
+        {"faded by a tween", [&](Scene& s) { Tween::Fade(s.group, 0.f, 0.001f); Frames(1); }, {120, 150}, kRed, kBlack},
         {"resized", [](Scene& s) { s.a->rectTransform()->setSizeDelta({300, 100}); }, {320, 150}, kBlack, kRed},
         {"reordered", [](Scene& s) { s.a->transform()->SetAsLastSibling(); }, {175, 150}, kGreen, kRed},
         {"reparented into the mask", [](Scene& s) { s.a->transform()->SetParent(s.mask->transform()); }, {120, 150}, kRed, kBlack},
