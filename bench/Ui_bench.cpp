@@ -1,6 +1,9 @@
 // The UI's share of a frame with drawing off: a screen of buttons in a scroll view laid out by a grid,
-// with and without a finger dragging over it (layout, ordering, raycasts, event delivery).
+// with and without a finger dragging over it (layout, ordering, raycasts, event delivery), and how
+// many graphics were ordered and meshes built per frame.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -67,6 +71,7 @@ void BM_UiFrame(benchmark::State& state) {
     Engine::Frame(1.f / 60.f);
     if (dragging) Input::QueuePointer(0, Input::PointerAction::Down, {360, 640});
     float y = 640.f;
+    const std::uint64_t ordered = ui::Canvas::graphicsOrdered(), meshes = ui::Graphic::meshesBuilt();
     for (auto _ : state) {
         if (dragging) {
             y = y > 1000.f ? 300.f : y + 7.f;
@@ -76,6 +81,10 @@ void BM_UiFrame(benchmark::State& state) {
         Engine::Frame(1.f / 60.f);
     }
     state.counters["buttons"] = static_cast<double>(state.range(0));
+    // The UI work behind the time: an idle screen orders and builds nothing.
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ordered/frame"] = static_cast<double>(ui::Canvas::graphicsOrdered() - ordered) / frames;
+    state.counters["meshes/frame"] = static_cast<double>(ui::Graphic::meshesBuilt() - meshes) / frames;
     World::Reset();
     Input::Reset();
 }

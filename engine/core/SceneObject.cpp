@@ -53,6 +53,7 @@ void SceneObject::UpdateActiveInHierarchy() {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (transform_) transform_->MarkSubtreeChanged();
     UpdateActiveInHierarchy();
     World::RefreshActivation(this);
 }
@@ -61,6 +62,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    if (transform_) transform_->MarkSubtreeChanged();
     World::ComponentAdded(c);
     World::ActivateComponent(c);
     return c;

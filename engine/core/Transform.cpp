@@ -11,8 +11,19 @@
 namespace sk {
 
 void Transform::Changed() {
+    // Only the top of a cascade stamps upwards: what lies below it sees its own version move.
+    static int cascade = 0;
+    if (cascade == 0) MarkSubtreeChanged();
+    ++cascade;
     ++version_;
     for (Transform* c : children_) c->Changed();
+    --cascade;
+}
+
+void Transform::MarkSubtreeChanged() {
+    static std::uint64_t stamps = 0;
+    const std::uint64_t s = ++stamps;
+    for (Transform* t = this; t; t = t->parent_) t->subtreeStamp_ = s;
 }
 
 void Transform::DetachFromParent() {
@@ -44,6 +55,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     SceneObject* self = sceneObject();
     SceneObject* oldParent = parent_ ? parent_->sceneObject() : nullptr;
+    if (parent_) parent_->MarkSubtreeChanged();  // what it leaves changes too
     DetachFromParent();
     if (newParent) {
         if (newParent->sceneObject()->scene() != self->scene()) {

@@ -57,6 +57,11 @@ public:
     // Raised (without arguments) when this transform or one of its ancestors moves; physics and
     // rendering use the version number to know when to push or rebuild.
     std::uint64_t version() const { return version_; }
+    // Stamped on this transform and every ancestor when something at or below it changes (a move,
+    // activation, a component added, enabled or disabled, reordering): a canvas compares its own
+    // stamp to skip ordering a tree that did not change.
+    std::uint64_t subtreeStamp() const { return subtreeStamp_; }
+    void MarkSubtreeChanged();
 
 protected:
     friend class SceneObject;
@@ -72,6 +77,7 @@ protected:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     std::uint64_t version_ = 0;
+    std::uint64_t subtreeStamp_ = 0;
 };
 
 }  // namespace sk

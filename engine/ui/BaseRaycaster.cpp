@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace sk {
@@ -15,9 +16,14 @@ std::vector<BaseRaycaster*>& List() {
 
 const std::vector<BaseRaycaster*>& BaseRaycaster::all() { return List(); }
 
-void BaseRaycaster::OnEnable() { List().push_back(this); }
+// Canvases record the raycaster above each graphic: they look again when one comes or goes.
+void BaseRaycaster::OnEnable() {
+    List().push_back(this);
+    transform()->MarkSubtreeChanged();
+}
 
 void BaseRaycaster::OnDisable() {
+    transform()->MarkSubtreeChanged();
     auto& l = List();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }

@@ -63,6 +63,8 @@ const std::vector<Canvas*>& Canvas::all() { return Enabled(); }
 
 void Canvas::OnEnable() {
     Enabled().push_back(this);
+    InvalidateAll();
+    transform()->MarkSubtreeChanged();
     CanvasUpdate::InstallHooks();
     // Sized at once, so that what is built under it this frame lays out against the screen.
     if (isRootCanvas() && renderMode != RenderMode::WorldSpace) UpdateRootTransform();
@@ -74,7 +76,17 @@ void Canvas::OnDisable() {
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
     if (pass_) RenderSystem::RemovePass(pass_);
     pass_ = 0;
+    InvalidateAll();
+    transform()->MarkSubtreeChanged();
 }
+
+// Which canvas orders (and numbers) a graphic can change for canvases far from this one.
+void Canvas::InvalidateAll() {
+    for (Canvas* c : Enabled()) c->built_ = false;
+}
+
+// A disabled canvas still hides what is below it from the canvas above; gone, it does not.
+void Canvas::OnDestroy() { transform()->MarkSubtreeChanged(); }
 
 void Canvas::ForceUpdateCanvases() { CanvasUpdate::Perform(CanvasUpdate::Stage::Force); }
 
@@ -115,6 +127,7 @@ void Canvas::setSortingOrder(int order) {
 void Canvas::setOverrideSorting(bool value) {
     if (value == overrideSorting_) return;
     overrideSorting_ = value;
+    InvalidateAll();
     RefreshPass();
 }
 
@@ -197,7 +210,31 @@ void Canvas::UpdateRootTransform() {
     if (!Near(rt->localScale(), local)) rt->setLocalScale(local);
 }
 
+bool Canvas::UpToDate(bool forDrawing) const {
+    const Transform* t = transform();
+    if (!built_ || (forDrawing && !builtForDrawing_)) return false;
+    if (t->subtreeStamp() != builtStamp_ || t->version() != builtVersion_) return false;
+    for (const Watched& w : watched_) {
+        const Component* c = w.component.get();
+        if (!c) return false;
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c)) {
+            if (!(g->alpha == w.alpha) || g->ignoreParentGroups != w.flag) return false;
+        } else if (static_cast<const Mask*>(c)->showMaskGraphic != w.flag) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Canvas::Rebuild(bool forDrawing) {
+    // Moves, activation, components coming, going or switched, and reordering all stamp the tree;
+    // plain fields are compared. Meshes are not built here: each graphic keeps its own.
+    if (UpToDate(forDrawing)) return;
+    built_ = true;
+    builtForDrawing_ = forDrawing;
+    builtStamp_ = transform()->subtreeStamp();
+    builtVersion_ = transform()->version();
+    watched_.clear();
     graphics_.clear();
     ops_.clear();
     usesStencil_ = false;
@@ -241,6 +278,7 @@ void Canvas::Rebuild(bool forDrawing) {
             st.canvas = nested;
         }
         if (raycaster) st.raycaster = raycaster;
+        if (group) watched_.push_back({Handle<Component>(group), group->alpha, group->ignoreParentGroups});
         if (group) st.alpha = group->ignoreParentGroups ? group->alpha : st.alpha * group->alpha;
         RectTransform* rt = RectTransform::Of(o);
         if (forDrawing && rt && rectMask) {
@@ -250,10 +288,12 @@ void Canvas::Rebuild(bool forDrawing) {
         }
         if (g && !g->enabled()) g = nullptr;
         if (!g) mask = nullptr;
+        if (mask) watched_.push_back({Handle<Component>(mask), 0.f, mask->showMaskGraphic});
         if (g) {
             g->depth_ = depth;
             g->drawnBy_ = st.canvas;
             graphics_.push_back({g, depth, Handle<GraphicRaycaster>(st.raycaster), st.world});
+            ++graphicsOrdered_;
             ++depth;
             if (forDrawing && (!mask || mask->showMaskGraphic))
                 ops_.push_back({DrawOp::Kind::Draw, g, st.world, st.alpha, st.clipped, st.clip, st.stencil});

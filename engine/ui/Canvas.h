@@ -67,9 +67,13 @@ public:
         Matrix4x4 world;                     // its local-to-world matrix when ordered
     };
     const std::vector<GraphicEntry>& orderedGraphics() const { return graphics_; }
+    // Graphics ordered since the program started: a canvas whose tree did not change since it last
+    // ordered it keeps that order and adds nothing.
+    static std::uint64_t graphicsOrdered() { return graphicsOrdered_; }
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class CanvasUpdate;
@@ -86,6 +90,8 @@ private:
     int PassOrder() const;
     void UpdateRootTransform();
     void Rebuild(bool forDrawing);
+    bool UpToDate(bool forDrawing) const;
+    static void InvalidateAll();
     void Draw(Renderer2D& renderer);
     void DrawGraphic(Renderer2D& renderer, const DrawOp& op, const Matrix4x4& canvasWorld, const Matrix4x4& worldToCanvas);
 
@@ -97,6 +103,20 @@ private:
     std::vector<GraphicEntry> graphics_;
     std::vector<DrawOp> ops_;
     bool usesStencil_ = false;
+
+    // What the last ordering read that changes without a notice (plain fields), and the stamps
+    // it was made at.
+    struct Watched {
+        Handle<Component> component;
+        float alpha = 1.f;
+        bool flag = false;  // ignoreParentGroups of a group, showMaskGraphic of a mask
+    };
+    std::vector<Watched> watched_;
+    bool built_ = false;
+    bool builtForDrawing_ = false;
+    std::uint64_t builtStamp_ = 0;
+    std::uint64_t builtVersion_ = 0;
+    static inline std::uint64_t graphicsOrdered_ = 0;
 };
 
 }  // namespace sk::ui

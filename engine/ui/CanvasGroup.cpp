@@ -6,6 +6,10 @@
 
 namespace sk::ui {
 
+// What the canvas above draws depends on it being on.
+void CanvasGroup::OnEnable() { transform()->MarkSubtreeChanged(); }
+void CanvasGroup::OnDisable() { transform()->MarkSubtreeChanged(); }
+
 bool CanvasGroup::IsRaycastLocationValid(Vector2, Camera*) { return blocksRaycasts; }
 
 bool CanvasGroup::GroupsAllowInteraction(const SceneObject* object) {

@@ -18,6 +18,8 @@ public:
     bool ignoreParentGroups = false;
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Whether the enabled groups on `object` and above let its controls be used.
     static bool GroupsAllowInteraction(const SceneObject* object);

@@ -27,6 +27,11 @@ void Graphic::Awake() {
                    "\" needs a RectTransform (give the object \"transform\": {\"type\": \"RectTransform\"})");
 }
 
+// The canvas above orders its graphics again when one comes, goes or is switched.
+void Graphic::OnEnable() { transform()->MarkSubtreeChanged(); }
+void Graphic::OnDisable() { transform()->MarkSubtreeChanged(); }
+void Graphic::OnDestroy() { transform()->MarkSubtreeChanged(); }
+
 Canvas* Graphic::cachedCanvas() const {
     if (Canvas* c = drawnBy_.get()) return c;
     return canvas();
@@ -86,6 +91,7 @@ const Mesh& Graphic::GetMesh(float pixelsPerUnit) {
     if (!built_ || dirty_ || changed || !(r == meshRect_) || !(color == meshColor_)) {
         mesh_.Clear();
         OnPopulateMesh(mesh_);
+        ++meshesBuilt_;
         built_ = true;
         dirty_ = false;
         meshRect_ = r;

@@ -49,6 +49,12 @@ public:
     virtual const Texture* mainTexture() const { return nullptr; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Meshes built since the program started (what a frame's UI work is counted in).
+    static std::uint64_t meshesBuilt() { return meshesBuilt_; }
 
 protected:
     // Default: the rectangle in `color`.
@@ -67,6 +73,7 @@ private:
     Rect meshRect_;
     int depth_ = -1;
     Handle<Canvas> drawnBy_;  // the canvas that last ordered it
+    static inline std::uint64_t meshesBuilt_ = 0;
 
     struct Fade {
         Color from{1.f, 1.f, 1.f, 1.f}, to{1.f, 1.f, 1.f, 1.f};

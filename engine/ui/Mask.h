@@ -15,6 +15,8 @@ public:
 
     Graphic* graphic() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace sk::ui

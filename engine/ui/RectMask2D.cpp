@@ -1,10 +1,15 @@
 #include "engine/ui/RectMask2D.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace sk::ui {
+
+// What the canvas above draws depends on it being on.
+void RectMask2D::OnEnable() { transform()->MarkSubtreeChanged(); }
+void RectMask2D::OnDisable() { transform()->MarkSubtreeChanged(); }
 
 RectTransform* RectMask2D::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 

@@ -11,6 +11,8 @@ class RectTransform;
 class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
 public:
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
+    void OnEnable() override;
+    void OnDisable() override;
     RectTransform* rectTransform() const;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -155,6 +159,125 @@ TEST_F(DrawnTest, GroupAlphaAndText) {
     EXPECT_GT(green, 200) << "the text's ink";
     EXPECT_EQ(outside, 0) << "centred inside its rectangle";
     EXPECT_GT(text->rasterized().lineCount, 0);
+}
+
+// A canvas orders its graphics again only when something below it changed, and builds only the
+// meshes that changed; whatever path the change takes, it shows in the frame that follows.
+class RebuildTest : public DrawnTest {
+protected:
+    struct Counts {
+        std::uint64_t ordered, meshes;
+    };
+    static Counts Now() { return {ui::Canvas::graphicsOrdered(), ui::Graphic::meshesBuilt()}; }
+};
+
+TEST_F(RebuildTest, IdleFramesOrderNothingAndOneTextBuildsOnlyItsOwnMesh) {
+    std::vector<ui::Text*> texts;
+    for (int i = 0; i < 3; ++i) {
+        Box("Box" + std::to_string(i), canvas_->transform(), {100.f, 100.f + 150.f * i, 300, 100}, Color{1, 0, 0, 1});
+        auto* t = MakeRect("Label" + std::to_string(i), canvas_->transform(), {100.f, 100.f + 150.f * i, 300, 100})
+                      ->sceneObject()
+                      ->AddComponent<ui::Text>();
+        t->text = "Label";
+        t->fontSize = 40;
+        texts.push_back(t);
+    }
+    Frames(2);
+    Counts before = Now();
+    Frames(3);
+    EXPECT_EQ(Now().ordered, before.ordered) << "an idle canvas orders nothing";
+    EXPECT_EQ(Now().meshes, before.meshes) << "and builds no mesh";
+
+    texts[1]->text = "Changed";
+    Frames(1);
+    EXPECT_EQ(Now().ordered, before.ordered) << "a new string leaves the drawing order as it is";
+    EXPECT_EQ(Now().meshes, before.meshes + 1) << "only that text's mesh is built again";
+
+    // A move orders the canvas again (its graphics once) but builds no mesh: the rectangle is the same.
+    before = Now();
+    texts[0]->transform()->setLocalPosition(texts[0]->transform()->localPosition() + Vector3{10, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Now().ordered, before.ordered + 6);
+    EXPECT_EQ(Now().meshes, before.meshes);
+    Frames(2);
+    EXPECT_EQ(Now().ordered, before.ordered + 6) << "and is idle again after";
+}
+
+TEST_F(RebuildTest, EveryWayOfChangingAWidgetShowsInTheNextFrame) {
+    // Red (A) under green (B) where they overlap; a mask showing its white graphic with blue inside;
+    // a rect mask clipping a blue bar to its rectangle; all under a canvas group. Each case starts afresh.
+    struct Scene {
+        SceneObject* root;
+        ui::CanvasGroup* group;
+        ui::Image* a;
+        ui::Image* b;
+        ui::Mask* mask;
+        ui::RectMask2D* clip;
+    };
+    auto build = [&] {
+        Scene s{};
+        s.root = MakeRect("Case", canvas_->transform(), {0, 0, 720, 1280})->sceneObject();
+        s.group = s.root->AddComponent<ui::CanvasGroup>();
+        s.a = Box("A", s.root->transform(), {100, 100, 100, 100}, Color{1, 0, 0, 1});
+        s.b = Box("B", s.root->transform(), {150, 100, 100, 100}, Color{0, 1, 0, 1});
+        ui::Image* shown = Box("Shown", s.root->transform(), {100, 300, 100, 100}, Color::white());
+        s.mask = shown->sceneObject()->AddComponent<ui::Mask>();
+        Box("Inside", shown->transform(), {25, 25, 150, 50}, Color{0, 0, 1, 1});
+        RectTransform* view = MakeRect("Clip", s.root->transform(), {400, 300, 100, 100});
+        s.clip = view->sceneObject()->AddComponent<ui::RectMask2D>();
+        Box("Bar", view, {-50, 0, 200, 100}, Color{0, 0, 1, 1});
+        return s;
+    };
+    auto animate = [](Object* target, const char* property, float value) {
+        AnimatedProperty p;
+        std::string error;
+        ASSERT_TRUE(AnimatedProperty::Bind(target, property, p, error)) << error;
+        p.Set(value);
+    };
+    const Color32 kWhite{255, 255, 255, 255};
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+        struct { int x, y; } at;
+        Color32 before, after;
+    };
+    const Case cases[] = {
+        {"group alpha set directly", [](Scene& s) { s.group->alpha = 0.f; }, {120, 150}, kRed, kBlack},
+        {"group alpha animated", [&](Scene& s) { animate(s.group, "alpha", 0.f); }, {120, 150}, kRed, kBlack},
+        {"group added", [](Scene& s) { s.a->sceneObject()->AddComponent<ui::CanvasGroup>()->alpha = 0.f; }, {120, 150}, kRed, kBlack},
+        {"colour set directly", [](Scene& s) { s.a->color = Color{0, 0, 1, 1}; }, {120, 150}, kRed, kBlue},
+        {"object deactivated", [](Scene& s) { s.a->sceneObject()->SetActive(false); }, {120, 150}, kRed, kBlack},
+        {"object deactivated by animation", [&](Scene& s) { animate(s.a->sceneObject(), "active", 0.f); }, {120, 150}, kRed, kBlack},
+        {"graphic disabled", [](Scene& s) { s.a->SetEnabled(false); }, {120, 150}, kRed, kBlack},
+        {"graphic disabled by animation", [&](Scene& s) { animate(s.a, "enabled", 0.f); }, {120, 150}, kRed, kBlack},
+        {"graphic destroyed", [](Scene& s) { World::DestroyNow(s.a); }, {120, 150}, kRed, kBlack},
+        {"object destroyed", [](Scene& s) { World::DestroyNow(s.a->sceneObject()); }, {120, 150}, kRed, kBlack},
+        {"moved", [](Scene& s) { s.a->rectTransform()->setAnchoredPosition({500, 100}); }, {520, 150}, kBlack, kRed},
+        {"moved by animation", [&](Scene& s) { animate(s.a->transform(), "anchoredPosition.x", 500.f); }, {520, 150}, kBlack, kRed},
+        // A tween's first step takes its start value; the second writes the end.
+        {"faded by a tween", [&](Scene& s) { Tween::Fade(s.group, 0.f, 0.001f); Frames(1); }, {120, 150}, kRed, kBlack},
+        {"resized", [](Scene& s) { s.a->rectTransform()->setSizeDelta({300, 100}); }, {320, 150}, kBlack, kRed},
+        {"reordered", [](Scene& s) { s.a->transform()->SetAsLastSibling(); }, {175, 150}, kGreen, kRed},
+        {"reparented into the mask", [](Scene& s) { s.a->transform()->SetParent(s.mask->transform()); }, {120, 150}, kRed, kBlack},
+        {"mask graphic hidden directly", [](Scene& s) { s.mask->showMaskGraphic = false; }, {110, 310}, kWhite, kBlack},
+        {"mask disabled", [](Scene& s) { s.mask->SetEnabled(false); }, {250, 350}, kBlack, kBlue},
+        {"rect mask disabled", [](Scene& s) { s.clip->SetEnabled(false); }, {375, 350}, kBlack, kBlue},
+        {"rect mask resized", [](Scene& s) { s.clip->rectTransform()->setSizeDelta({150, 100}); }, {530, 350}, kBlack, kBlue},
+        {"canvas disabled", [&](Scene&) { canvas_->GetComponent<ui::Canvas>()->SetEnabled(false); }, {120, 150}, kRed, kBlack},
+    };
+    for (const Case& c : cases) {
+        Scene s = build();
+        Frames(1);
+        sk::Image f = Frame();
+        EXPECT_TRUE(Near(f.GetPixel32(c.at.x, c.at.y), c.before)) << c.change << ": before";
+        c.apply(s);
+        f = Frame();
+        EXPECT_TRUE(Near(f.GetPixel32(c.at.x, c.at.y), c.after)) << c.change;
+        World::DestroyNow(s.root);
+        canvas_->GetComponent<ui::Canvas>()->SetEnabled(true);
+        f = Frame();
+        EXPECT_TRUE(Near(f.GetPixel32(c.at.x, c.at.y), kBlack)) << c.change << ": cleared";
+    }
 }
 
 }  // namespace
