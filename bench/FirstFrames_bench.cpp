@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ReturningPlayer.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -80,33 +81,9 @@ bool IsOpen(EUIName window) {
 }
 
 void StartGame() {
-    sk::RenderSystem::device()->Resize(sk::Screen::kReferenceWidth, sk::Screen::kReferenceHeight);
-    sk::Screen::SetSize(sk::Screen::kReferenceWidth, sk::Screen::kReferenceHeight);
-    sk::World::Reset();
-    sk::Resources::ClearCache();
     sk::RenderSystem::text()->Clear();
     sk::RenderSystem::sprites()->UnloadUnused();
-    NQApplication::ResetForTests();
-    ApplicationScene::ResetForTests();
-    NQUtils::ResetBridgeForTests();
-    SettingReader::ResetForTests();
-    LevelSetting::ResetForTests();
-    LocalizationSetting::ResetForTests();
-    GameManager::ResetForTests();
-    UIGamePlay::ResetForTests();
-    sk::Application::SetAssetsPath(SK_ASSETS_DIR);
-    const auto data = std::filesystem::temp_directory_path() / ("sk_first_frames_bench_" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    sk::Application::SetDataDir(data);
-    sk::Prefs::Reopen();
-    // A returning player on the door level: the launch goes to the menu.
-    sk::Prefs::SetInt("_FirstPlay_", 1);
-    sk::Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 2);
-    sk::Prefs::Save();
-    sk::SceneManager::ReloadSceneList();
-    sk::NativePlatform::Reset();
-    sk::NativePlatform::InstallDesktopDefaults();
-    sk::AppRunner::InstallFrameHooks();
+    StartAsReturningPlayer("first_frames_bench");
 }
 
 // Launch -> menu -> play -> the door level won -> its game-over window, every frame timed.

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ReturningPlayer.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -40,31 +41,7 @@ bool StartGame(benchmark::State& state, Screen screen) {
         state.SkipWithError("no GL ES 3 context");
         return false;
     }
-    sk::RenderSystem::device()->Resize(sk::Screen::kReferenceWidth, sk::Screen::kReferenceHeight);
-    sk::Screen::SetSize(sk::Screen::kReferenceWidth, sk::Screen::kReferenceHeight);
-    sk::World::Reset();
-    sk::Resources::ClearCache();
-    NQApplication::ResetForTests();
-    ApplicationScene::ResetForTests();
-    NQUtils::ResetBridgeForTests();
-    SettingReader::ResetForTests();
-    LevelSetting::ResetForTests();
-    LocalizationSetting::ResetForTests();
-    GameManager::ResetForTests();
-    UIGamePlay::ResetForTests();
-    sk::Application::SetAssetsPath(SK_ASSETS_DIR);
-    const auto data = std::filesystem::temp_directory_path() / ("sk_screens_bench_" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    sk::Application::SetDataDir(data);
-    sk::Prefs::Reopen();
-    // A returning player on the door level.
-    sk::Prefs::SetInt("_FirstPlay_", 1);
-    sk::Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 2);
-    sk::Prefs::Save();
-    sk::SceneManager::ReloadSceneList();
-    sk::NativePlatform::Reset();
-    sk::NativePlatform::InstallDesktopDefaults();
-    sk::AppRunner::InstallFrameHooks();
+    StartAsReturningPlayer("screens_bench");
 
     SessionAutoplay session(nullptr);
     bool ok = session.Launch() && session.WaitForWindow(EUIName::MainMenu, 900);
