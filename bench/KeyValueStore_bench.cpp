@@ -113,9 +113,8 @@ std::uint32_t LogRestarts(const fs::path& file) {
 // The save latency a player feels, with the store's checkpointer copying the log on its own thread
 // meanwhile, over enough saves to go through the log many times. Prints p50, p99 and p99.9 of a save
 // beside the p99.9 goal, and the main thread's longest stall: the longest save, which is everything
-// the main thread spends on the store, checkpoints included. The saves come back to back, faster
-// than any game makes them, so the checkpointer is always behind: the worst case.
-void BM_SaveLatencyWithCheckpoints(benchmark::State& state) {
+// the main thread spends on the store, checkpoints included. `pause` (untimed) comes after each save.
+void SaveLatency(benchmark::State& state, std::chrono::microseconds pause) {
     BenchDir dir;
     const fs::path file = dir.path / "prefs.sqlite";
     sk::KeyValueStore store(file);
@@ -131,6 +130,11 @@ void BM_SaveLatencyWithCheckpoints(benchmark::State& state) {
         if (i % 4 == 0) store.SetInt("LevelIndex", i / 4);
         if (!store.Save()) state.SkipWithError("save failed");
         saves.push_back(micros(Clock::now() - start));
+        if (pause.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(pause);
+            state.ResumeTiming();
+        }
     }
     const std::uint32_t restarts = LogRestarts(file) - restartsBefore;
     store.WaitForCheckpoints(std::chrono::seconds(60));
@@ -142,39 +146,13 @@ void BM_SaveLatencyWithCheckpoints(benchmark::State& state) {
     state.counters["stall_max_us"] = saves.back();
     state.counters["log_restarts"] = double(restarts);
 }
+
+// Back to back, faster than any game saves, so the checkpointer is always behind: the worst case.
+void BM_SaveLatencyWithCheckpoints(benchmark::State& state) { SaveLatency(state, std::chrono::microseconds(0)); }
 BENCHMARK(BM_SaveLatencyWithCheckpoints)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-// The same saves one per frame of a 60 Hz game (the frame's wait is not timed): the checkpointer
-// has time to catch up between them, as it has in play.
-void BM_SaveLatencyOnePerFrame(benchmark::State& state) {
-    BenchDir dir;
-    const fs::path file = dir.path / "prefs.sqlite";
-    sk::KeyValueStore store(file);
-    Fill(store);
-    std::vector<double> saves;
-    int i = 0;
-    const std::uint32_t restartsBefore = LogRestarts(file);
-    using Clock = std::chrono::steady_clock;
-    auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        store.SetInt("Coin", ++i);
-        if (i % 4 == 0) store.SetInt("LevelIndex", i / 4);
-        if (!store.Save()) state.SkipWithError("save failed");
-        saves.push_back(micros(Clock::now() - start));
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        state.ResumeTiming();
-    }
-    const std::uint32_t restarts = LogRestarts(file) - restartsBefore;
-    store.WaitForCheckpoints(std::chrono::seconds(60));
-    std::sort(saves.begin(), saves.end());
-    state.counters["p50_us"] = At(saves, 0.5);
-    state.counters["p99.9_us"] = At(saves, 0.999);
-    state.counters["goal_p99.9_us"] = kGoalP999Micros;
-    state.counters["stall_max_us"] = saves.back();
-    state.counters["log_restarts"] = double(restarts);
-}
+// One save per frame of a 60 Hz game: the checkpointer has time to catch up between them, as in play.
+void BM_SaveLatencyOnePerFrame(benchmark::State& state) { SaveLatency(state, std::chrono::microseconds(16667)); }
 BENCHMARK(BM_SaveLatencyOnePerFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 void BM_GetInt(benchmark::State& state) {
