@@ -10,7 +10,8 @@ Every file written is listed in "<assets>/.generated-levels.json". A later run d
 that list it no longer writes, keeps the scenes of SceneList.json it does not own in their order (its
 own levels in level order where the first of them stood), and then lists the texts in the
 "Localization Setting" (tools/content/list_localization.py). tools/levels/test_make_demo_levels.py
-checks that a run reproduces assets/ byte for byte.
+checks that a run reproduces assets/ byte for byte. Chapters after the second live in tools/levels/chapters/,
+one file per group of levels, run with the helpers of this file in scope.
 """
 import argparse
 import json
@@ -221,8 +222,17 @@ class Level:
         self.objects, self.stages, self.scripts, self.background = objects, stages, scripts, background
 
 
-# The chapters in play order: asset name and title. A level's `chapter` indexes this list.
+# The chapters in play order: asset name and title. A level's `chapter` indexes this list, or names a
+# chapter asset ("Chapter3") that a file in chapters/ adds; chapters play in the order of their names.
 CHAPTERS = [("Chapter1", "Chapter 1"), ("Chapter2", "Chapter 2")]
+
+
+def chapter_asset(chapter):
+    return CHAPTERS[chapter][0] if isinstance(chapter, int) else chapter
+
+
+def chapter_title(asset):
+    return next((title for name, title in CHAPTERS if name == asset), "Chapter " + asset[len("Chapter"):])
 
 
 def sprite_object(oid, name, art, pos, order=0, extra=None, scale=None):
@@ -910,7 +920,25 @@ def scene_list(previous, owned, levels):
     return out
 
 
+def load_chapter_files():
+    """Runs every tools/levels/chapters/*.py, in name order, with this file's helpers in its namespace, so
+    the later chapters live in files of their own and add their levels, texts and art to the tables here."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "chapters")
+    if not os.path.isdir(folder):
+        return
+    shared = {k: v for k, v in globals().items() if not k.startswith("__")}
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".py"):
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8") as f:
+                code = compile(f.read(), path, "exec")
+            exec(code, dict(shared, __name__="chapters." + name[:-3], __file__=path))
+
+
 def generate(assets):
+    load_chapter_files()
+    # Level numbers are in the names (Level07_Snowman): the table follows them, whichever file adds a level.
+    LEVELS.sort(key=lambda level: level.name)
     out = Output(assets)
     old = read_manifest(assets)
     for name, body in ART.items():
@@ -921,21 +949,25 @@ def generate(assets):
         cfg = {"type": "LocalizatoinConfig"}
         cfg.update(dict(zip(LANGS, langs)))
         out.write_json(f"Resources/Localization/{key}.json", cfg, compact=True)
-    level_paths = [[] for _ in CHAPTERS]
+    chapters = sorted({chapter_asset(level.chapter) for level in LEVELS} | {asset for asset, _ in CHAPTERS},
+                      key=lambda asset: (len(asset), asset))
+    level_paths = {asset: [] for asset in chapters}
     for index, level in enumerate(LEVELS):
         out.write_json(f"Scenes/{level.name}.json", level_scene(level))
         out.write_json(f"Resources/Levels/{level.name}.json",
-                       {"type": "LevelConfig", "Index": index, "ChapterIndex": level.chapter, "Mode": level.mode,
+                       {"type": "LevelConfig", "Index": index,
+                        "ChapterIndex": chapters.index(chapter_asset(level.chapter)), "Mode": level.mode,
                         "Money": level.money},
                        compact=True)
-        level_paths[level.chapter].append("Levels/" + level.name)
+        level_paths[chapter_asset(level.chapter)].append("Levels/" + level.name)
         for script, picks in level.scripts.items():
             out.write_json(f"Autoplay/{level.name}.{script}.json", script_events(level, picks))
-    for chapter, (asset, title) in enumerate(CHAPTERS):
+    for chapter, asset in enumerate(chapters):
         out.write_json(f"Resources/Levels/{asset}.json",
-                       {"type": "LevelChapterConfig", "ChapterIndex": chapter, "Levels": level_paths[chapter], "Title": title})
+                       {"type": "LevelChapterConfig", "ChapterIndex": chapter, "Levels": level_paths[asset],
+                        "Title": chapter_title(asset)})
     out.write_json("Resources/Level Setting.json",
-                   {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset, _ in CHAPTERS]}, compact=True)
+                   {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset in chapters]}, compact=True)
 
     written = set(out.written)
     for rel in old:
