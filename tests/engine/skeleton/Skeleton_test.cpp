@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -377,6 +379,36 @@ TEST_F(SkeletonTest, TheRendererSplitsItsMeshesByPageAndBlend) {
     EXPECT_EQ(renderer->BuildMeshes()[0].mesh.vertices.size(), 4u + 3u);
     ASSERT_TRUE(renderer->Initialize(true));
     EXPECT_EQ(rebuilds, 2);
+}
+
+TEST_F(SkeletonTest, AnAnimatorOnTheObjectPicksTheAnimationByItsClipName) {
+    WriteAsset("Resources/Hero/raise.json", R"({"type": "AnimationClip", "name": "raise", "wrapMode": "Loop", "length": 1})");
+    WriteAsset("Resources/Hero/hop.json", R"({"type": "AnimationClip", "name": "hop", "wrapMode": "Once", "length": 0.75})");
+    WriteAsset("Resources/Hero/T_Animator.json", R"({"type": "AnimatorController",
+      "parameters": [{"name": "action", "type": "Trigger"}, {"name": "idleOnly", "type": "Bool"}],
+      "states": [{"name": "Idle", "clip": "Hero/raise", "transitions": [{"to": "Action", "conditions": [
+                     {"parameter": "action", "mode": "If"}, {"parameter": "idleOnly", "mode": "IfNot"}]}]},
+                 {"name": "Action", "clip": "Hero/hop", "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]})");
+    auto* object = SceneObject::Create("Hero");
+    auto* renderer = object->AddComponent<SkeletonRenderer>();
+    renderer->skeletonData = Resources::Load<SkeletonDataAsset>("Hero/TData");
+    auto* animator = object->AddComponent<Animator>();
+    animator->controller = Resources::Load<AnimatorController>("Hero/T_Animator");
+    ASSERT_TRUE(animator->controller) << log_.Dump();
+    auto playing = [&] { return renderer->state()->GetCurrent(0)->animation->name; };
+    Frames(2);
+    EXPECT_EQ(playing(), "raise");
+    EXPECT_TRUE(renderer->state()->GetCurrent(0)->loop);
+    animator->SetBool("idleOnly", true);
+    animator->SetTrigger("action");
+    Frames(5);
+    EXPECT_EQ(playing(), "raise");  // held still
+    animator->SetBool("idleOnly", false);
+    Frames(2);
+    EXPECT_EQ(playing(), "hop");
+    EXPECT_FALSE(renderer->state()->GetCurrent(0)->loop);
+    Frames(60);
+    EXPECT_EQ(playing(), "raise");  // back after the action's exit time
 }
 
 }  // namespace
