@@ -28,6 +28,7 @@ struct RunOptions {
     bool devTools = false;  // the developers' tools the shipped game hides
     bool help = false;
     DesktopNativeSettings native;
+    bool consentGiven = false;  // --consent was given: --region leaves the answer alone
 
     // Whether this run draws: always in a window, headless only when asked.
     bool drawing() const { return !headless || draw || screenshotEvery > 0; }

@@ -107,5 +107,35 @@ TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
     EXPECT_TRUE(o.devTools);
 }
 
+
+// A player in the EU has not been asked for consent yet unless the device answer is given, in either order.
+TEST(RunOptions, RegionDecidesTheConsentAnswerUnlessItIsGiven) {
+    using Consent = DesktopNativeSettings::Consent;
+    struct Case {
+        std::vector<std::string> args;
+        bool eu;
+        Consent consent;
+    };
+    const Case cases[] = {
+        {{}, false, Consent::Yes},
+        {{"--region", "non-eu"}, false, Consent::Yes},
+        {{"--region", "eu"}, true, Consent::NotAsked},
+        {{"--region", "eu", "--consent", "yes"}, true, Consent::Yes},
+        {{"--consent", "no", "--region", "eu"}, true, Consent::No},
+        {{"--consent", "not-initialised"}, false, Consent::NotInitialised},
+    };
+    for (const Case& c : cases) {
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.native.euPlayer, c.eu) << c.args.size();
+        EXPECT_EQ(o.native.advertConsent, c.consent) << c.args.size();
+    }
+    RunOptions o;
+    std::string error;
+    EXPECT_FALSE(RunOptions::Parse({"--region", "mars"}, o, error));
+    EXPECT_NE(error.find("eu or non-eu"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace sk
