@@ -11,6 +11,8 @@
 #include "game/data/GameData.h"
 #include "game/data/LocalizationSetting.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/services/CrossPromoView.h"
 #include "game/sound/Common.h"
 #include "game/ui/UIManager.h"
@@ -61,6 +63,12 @@ const char* KindName(EAdsType kind) {
         case EAdsType::showCross: return "showCross";
     }
     return "";
+}
+// Where a UI object is on the screen, in pixels: an overlay canvas draws in screen space itself,
+// any other through the window manager's camera.
+sk::Vector2 ScreenPoint(UIManager* ui, sk::Transform* t) {
+    const bool overlay = !ui->m_Canvas || ui->m_Canvas->renderMode == sk::ui::RenderMode::ScreenSpaceOverlay;
+    return sk::ui::RectTransformUtility::WorldToScreenPoint(overlay ? nullptr : ui->m_Camera.get(), t->position());
 }
 template <typename E>
 int Origin(E e) {
@@ -173,15 +181,12 @@ void AdsManager::ShowNative(ENativeType type, sk::ui::RectTransform* tran, sk::T
         return;
     }
     // The screen's canvas and camera are the window manager's.
-    if (!ui || !ui->m_CanvasRect || !ui->m_Camera || !tran || !a || !b || !c) {
-        sk::Log::Error("AdsManager.ShowNative: no canvas, camera or placeholder to place the view by");
+    if (!ui || !ui->m_CanvasRect || !tran || !a || !b || !c) {
+        sk::Log::Error("AdsManager.ShowNative: no canvas or placeholder to place the view by");
         return;
     }
-    auto screen = [&](sk::Transform* t) {
-        sk::Vector3 p = ui->m_Camera->WorldToScreenPoint(t->position());
-        return sk::Vector2{p.x, p.y};
-    };
-    ViewRect r = NativeViewRect(ui->m_CanvasRect->size(), tran->anchoredPosition(), screen(a), screen(b), screen(c));
+    ViewRect r = NativeViewRect(ui->m_CanvasRect->size(), tran->anchoredPosition(), ScreenPoint(ui, a), ScreenPoint(ui, b),
+                                ScreenPoint(ui, c));
     m_NativeType = type;
     Report(EAdsType::native, EActionType::Play, Origin(type), ADS_FAILED::None);
     view->Show(r.x, r.y, r.width, r.height, 0.f, true, titleFontColor);
@@ -207,13 +212,14 @@ void AdsManager::ShowCross(ECrossType type) {
         Report(EAdsType::showCross, EActionType::Fail, Origin(type), ADS_FAILED::NotReady);
         return;
     }
-    if (!ui->m_CrossPromoView || !ui->m_Canvas || !ui->m_Camera) {
-        sk::Log::Error("AdsManager.ShowCross: the window manager has no cross-promotion placeholder, canvas or camera");
+    if (!ui->m_CrossPromoView || !ui->m_Canvas || sk::Screen::width() <= 0 || sk::Screen::height() <= 0) {
+        sk::Log::Error("AdsManager.ShowCross: the window manager has no cross-promotion placeholder or canvas");
         return;
     }
     sk::ui::RectTransform* place = ui->m_CrossPromoView.get();
-    sk::Vector3 viewport = ui->m_Camera->WorldToViewportPoint(place->position());
-    ViewRect r = CrossViewRect(place->size(), ui->m_Canvas->scaleFactor(), {viewport.x, viewport.y}, place->eulerAngles().z);
+    sk::Vector2 screen = ScreenPoint(ui, place);
+    sk::Vector2 viewport{screen.x / static_cast<float>(sk::Screen::width()), screen.y / static_cast<float>(sk::Screen::height())};
+    ViewRect r = CrossViewRect(place->size(), ui->m_Canvas->scaleFactor(), viewport, place->eulerAngles().z);
     m_CrossType = type;
     Report(EAdsType::showCross, EActionType::Play, Origin(type), ADS_FAILED::None);
     view->Show(r.x, r.y, r.width, r.height, r.rotation, false, "");
