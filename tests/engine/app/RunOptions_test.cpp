@@ -92,6 +92,7 @@ TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
         if (takesValue) args.push_back(name == "--frames" || name == "--screenshot-every" || name == "--seed" ? "1"
                                        : name == "--language" ? "English"
                                        : name == "--consent"  ? "yes"
+                                       : name == "--region"   ? "eu"
                                                               : "x");
         if (name == "--screenshot-every") args.insert(args.end(), {"--out", "x"});
         if (name == "--out") args.insert(args.end(), {"--screenshot-every", "1"});
