@@ -87,5 +87,16 @@ TEST_F(AdvertWindows, TheCrossPromotionViewGoesWhereItsPlaceholderIs) {
     EXPECT_EQ(view.CallsOf("showCrossPromo").size(), 1u);
 }
 
+
+TEST_F(AdvertWindows, TheContactPageClosesWithItsButtonWithOneClickAndOneVibration) {
+    ASSERT_TRUE(ui_->OpenWindowBase(EUIName::ContactUs));
+    Frames(2);
+    Mark();
+    ASSERT_TRUE(Tap(EUIName::ContactUs, "Btn_Done"));
+    EXPECT_TRUE(OpenNames().empty());
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_EQ(Vibrations(), 1);
+}
+
 }  // namespace
 }  // namespace sk::test

@@ -9,6 +9,7 @@
 #include "engine/native/DesktopAccountService.h"
 #include "engine/native/NativePlatform.h"
 #include "game/services/AntiAddictSystem.h"
+#include "game/services/RealNameAuthentication.h"
 #include "game/services/UICertification.h"
 #include "game/services/UIFloatingTips.h"
 #include "game/ui/UISetting.h"
@@ -120,7 +121,7 @@ TEST_F(RealName, EmptyFieldsAreRefusedBeforeTheServiceIsAsked) {
         ASSERT_TRUE(Tap(EUIName::Certification, "Btn_ConfirmRealName"));
         EXPECT_EQ(Tip(), "请输入真实姓名和身份证号");
         EXPECT_TRUE(ui_->FindOpenWindow(EUIName::Certification)) << "the window stays";
-        EXPECT_TRUE(service.calls().empty()) << "nothing was sent";
+        EXPECT_TRUE(service.CallsOf("doIdAuth").empty()) << "nothing was sent";
         ui_->CloseAllWindow();
         Frames(2);
     }
@@ -194,6 +195,27 @@ TEST_F(RealName, DeletingTheAccountWipesTheWholeStoreThenQuits) {
     Prefs::Reopen();
     EXPECT_FALSE(Prefs::HasKey(GameData::KEY_COIN)) << "gone from the file too";
     EXPECT_FALSE(Prefs::HasKey("LevelData"));
+}
+
+
+// The first menu of a run asks the service's own screen for a player who must verify and has not.
+TEST_F(RealName, TheFirstMenuOpensTheServicesScreenWhenVerificationIsRequired) {
+    auto& service = FakeNativeClass::Install(DesktopAccountService::kClassName);
+    service.Answer("isAllowIdAuth", NativeValue(true));
+    ASSERT_TRUE(EnterMenu());
+    EXPECT_EQ(service.CallsOf("medDoIdAuth").size(), 1u);
+    ASSERT_TRUE(EnterMenu());
+    EXPECT_EQ(service.CallsOf("medDoIdAuth").size(), 1u) << "only the first menu of the run";
+}
+
+TEST_F(RealName, TheRewardBadgeTakesItselfAway) {
+    SceneObject* badge = SceneObject::Create("Badge");
+    badge->AddComponent<RealNameAuthentication>();
+    Handle<SceneObject> kept(badge);
+    Frames(2);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(NQUtils::realNameAuthenticationSuceess.Count(), 0u) << "its handlers went with it";
+    EXPECT_EQ(NQUtils::realNameAuthenticationUIClose.Count(), 0u);
 }
 
 }  // namespace
