@@ -109,8 +109,8 @@ const std::vector<Option>& Options() {
          {"where the desktop player is: eu (consent applies and is not asked yet, so",
           "the game asks for it) or non-eu (the default)"},
          [](RunOptions& o, const std::string& v, std::string& error) {
-             if (v == "eu") o.native.euPlayer = true;
-             else if (v == "non-eu") o.native.euPlayer = false;
+             if (v == "eu") o.euPlayer = true;
+             else if (v == "non-eu") o.euPlayer = false;
              else error = "--region takes eu or non-eu, not \"" + v + "\"";
              return error.empty();
          }},
@@ -158,7 +158,7 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
         if (!option->read(out, v, error)) return false;
     }
     // A player in the EU has not been asked yet unless the device says otherwise.
-    if (out.native.euPlayer && !out.consentGiven) out.native.advertConsent = DesktopNativeSettings::Consent::NotAsked;
+    if (out.euPlayer && !out.consentGiven) out.native.advertConsent = DesktopNativeSettings::Consent::NotAsked;
     if (out.screenshotEvery > 0 && !out.out) {
         error = "--screenshot-every needs --out DIR for the pictures";
         return false;

@@ -13,8 +13,6 @@ struct DesktopNativeSettings {
     // no consent, as it does No.
     enum class Consent { Yes, No, NotInitialised, NotAsked };
 
-    // The player is in the EU: the advert consent applies, and starts as NotAsked unless told.
-    bool euPlayer = false;
     // The advert mediation's GDPR consent. Adverts are personalised only with Yes.
     Consent advertConsent = Consent::Yes;
     bool rewardedVideoReady = true;

@@ -36,7 +36,6 @@ protected:
         LevelSetting::ResetForTests();
         GameManager::ResetForTests();
         DesktopNativeSettings device;
-        device.euPlayer = eu;
         device.advertConsent = eu ? DesktopNativeSettings::Consent::NotAsked : DesktopNativeSettings::Consent::Yes;
         NativePlatform::InstallDesktopDefaults(device);
         AudioDevice::Close();

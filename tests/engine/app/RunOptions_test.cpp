@@ -129,7 +129,7 @@ TEST(RunOptions, RegionDecidesTheConsentAnswerUnlessItIsGiven) {
         RunOptions o;
         std::string error;
         ASSERT_TRUE(RunOptions::Parse(c.args, o, error)) << error;
-        EXPECT_EQ(o.native.euPlayer, c.eu) << c.args.size();
+        EXPECT_EQ(o.euPlayer, c.eu) << c.args.size();
         EXPECT_EQ(o.native.advertConsent, c.consent) << c.args.size();
     }
     RunOptions o;
