@@ -96,11 +96,22 @@ const std::vector<Option>& Options() {
              else o.seed = n;
              return error.empty();
          }},
-        {{"--consent"}, "ANSWER", {"the desktop device's advert-consent answer: yes, no, not-initialised"},
+        {{"--consent"}, "ANSWER",
+         {"the desktop device's advert-consent answer: yes, no, not-initialised,",
+          "not-asked (default: yes, or not-asked with --region eu)"},
          [](RunOptions& o, const std::string& v, std::string& error) {
              auto c = DesktopNativeSettings::ParseConsent(v);
-             if (!c) error = "--consent takes yes, no or not-initialised, not \"" + v + "\"";
-             else o.native.advertConsent = *c;
+             if (!c) error = "--consent takes yes, no, not-initialised or not-asked, not \"" + v + "\"";
+             else o.native.advertConsent = *c, o.consentGiven = true;
+             return error.empty();
+         }},
+        {{"--region"}, "WHERE",
+         {"where the desktop player is: eu (consent applies and is not asked yet, so",
+          "the game asks for it) or non-eu (the default)"},
+         [](RunOptions& o, const std::string& v, std::string& error) {
+             if (v == "eu") o.euPlayer = true;
+             else if (v == "non-eu") o.euPlayer = false;
+             else error = "--region takes eu or non-eu, not \"" + v + "\"";
              return error.empty();
          }},
         {{"--check-content"}, nullptr,
@@ -146,6 +157,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
         }
         if (!option->read(out, v, error)) return false;
     }
+    // A player in the EU has not been asked yet unless the device says otherwise.
+    if (out.euPlayer && !out.consentGiven) out.native.advertConsent = DesktopNativeSettings::Consent::NotAsked;
     if (out.screenshotEvery > 0 && !out.out) {
         error = "--screenshot-every needs --out DIR for the pictures";
         return false;

@@ -28,6 +28,10 @@ struct RunOptions {
     bool devTools = false;  // the developers' tools the shipped game hides
     bool help = false;
     DesktopNativeSettings native;
+    // The desktop player is in the EU: the advert consent applies and has not been asked yet, unless
+    // --consent gives the device's answer.
+    bool euPlayer = false;
+    bool consentGiven = false;
 
     // Whether this run draws: always in a window, headless only when asked.
     bool drawing() const { return !headless || draw || screenshotEvery > 0; }

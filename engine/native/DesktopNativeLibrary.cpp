@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -47,12 +48,17 @@ void DesktopNativeLibrary::CallVoid(int action, const std::string& param) {
         case kActionShowChartboost:
         case kActionShowAdsFullScreen: ShowInterstitial(); break;
         case kActionShowAds:
-        case kActionStartBanner: bannerShowing_ = true; break;
+        case kActionStartBanner:
+            if (!bannerShowing_) Shown("banner");
+            bannerShowing_ = true;
+            break;
         case kActionHideAds: bannerShowing_ = false; break;
         case kActionSetGdprConsent:
             if (param == "1") settings_.advertConsent = DesktopNativeSettings::Consent::Yes;
             else if (param == "0") settings_.advertConsent = DesktopNativeSettings::Consent::No;
             break;
+        case kActionAddNotification: PlanNotification(param); break;
+        case kActionClearNotifications: ClearNotifications(); break;
         case kActionSharePhoto:
             PostCallback(settings_.shareSucceeds ? 1 : 0, settings_.shareSucceeds ? "" : "no share sheet on this device",
                          kActionShareResult, kShareAnswerDelay);
@@ -133,6 +139,7 @@ void DesktopNativeLibrary::PlayRewardedVideo(const std::string& lockKey) {
         return;
     }
     const bool rewarded = settings_.rewardedVideoEarnsReward;
+    Shown("rewardedVideo");
     PostCallback(0, lockKey, kActionVideoStart, kVideoStartDelay);
     if (rewarded) PostCallback(1, lockKey, kActionVideoReward, kVideoRewardDelay);
     PostCallback(rewarded ? 1 : 0, lockKey, kActionVideoStop, kVideoCloseDelay);
@@ -150,9 +157,34 @@ void DesktopNativeLibrary::ShowInterstitial() {
         interstitialBusy_ = {now, now + kInterstitialStartDelay};
         return;
     }
+    Shown("interstitial");
     PostCallback(0, "", kActionInterstitialStart, kInterstitialStartDelay);
     PostCallback(0, "", kActionInterstitialStop, kInterstitialStopDelay);
     interstitialBusy_ = {now, now + kInterstitialStopDelay};
+}
+
+void DesktopNativeLibrary::Shown(const char* kind) {
+    advertsShown_.push_back({kind, settings_.advertConsent == DesktopNativeSettings::Consent::Yes});
+}
+
+std::filesystem::path DesktopNativeLibrary::NotificationPlanPath() {
+    return Application::persistentDataPath() / kNotificationPlanFile;
+}
+
+void DesktopNativeLibrary::PlanNotification(const std::string& request) {
+    // One reminder a line: a line break in its text would split it.
+    std::string line = request;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::ofstream out(NotificationPlanPath(), std::ios::app | std::ios::binary);
+    out << line << '\n';
+    if (!out) Log::Error("Desktop native library: the reminder plan cannot be written to " + NotificationPlanPath().string());
+}
+
+void DesktopNativeLibrary::ClearNotifications() {
+    std::error_code ec;
+    std::filesystem::remove(NotificationPlanPath(), ec);
+    if (ec) Log::Error("Desktop native library: the reminder plan cannot be cleared: " + ec.message());
 }
 
 void DesktopNativeLibrary::PostCallback(int tag, std::string_view value, int action, double delay) {
@@ -192,6 +224,7 @@ const char* DesktopNativeLibrary::ConsentAnswer(DesktopNativeSettings::Consent c
         case DesktopNativeSettings::Consent::Yes: return "11";
         case DesktopNativeSettings::Consent::No: return "10";
         case DesktopNativeSettings::Consent::NotInitialised: return "00";
+        case DesktopNativeSettings::Consent::NotAsked: return "10";
     }
     return "";
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/native/DesktopNativeSettings.h"
@@ -12,8 +14,9 @@ namespace sk {
 // The developer's Android library as a test device answers it: the three bridge calls by action id,
 // with the answers of DesktopNativeSettings: the device's questions answered as a test phone would,
 // adverts simulated by their callback messages after short delays (the banner by its visibility and
-// size), the consent kept as the game sets it, the confirm-quit dialog and the share sheet answered,
-// and everything else accepted and answered empty (or not at all).
+// size), the consent kept as the game sets it (adverts personalised only with consent), local
+// reminders planned into a file of the data folder, the confirm-quit dialog and the share sheet
+// answered, and everything else accepted and answered empty (or not at all).
 // Callbacks reach "_OVLibraryVela_" as "Native_Callback" messages "tag#$#value#$#action"; pause and
 // resume of the application reach it as the background and foreground notices.
 class DesktopNativeLibrary : public NativeClass {
@@ -50,6 +53,8 @@ public:
         kActionShowChartboost = 31,
         kActionDeviceType = 33,
         kActionAdsVisible = 36,
+        kActionClearNotifications = 49,
+        kActionAddNotification = 50,
         kActionDeviceOrientation = 38,
         kActionTemporaryPath = 40,
         kActionShowAdsFullScreen = 42,
@@ -105,12 +110,26 @@ public:
     // The banner was started or shown and not hidden since.
     bool bannerShowing() const { return bannerShowing_; }
 
+    // Every advert put on screen, in order, and whether the consent in force let it be personalised.
+    struct ShownAdvert {
+        std::string kind;  // "banner", "interstitial", "rewardedVideo"
+        bool personalised = false;
+    };
+    const std::vector<ShownAdvert>& advertsShown() const { return advertsShown_; }
+
+    // The reminders planned and not cleared, one request text "text|seconds|clear|sound" a line.
+    static constexpr const char* kNotificationPlanFile = "local_notifications.txt";
+    static std::filesystem::path NotificationPlanPath();
+
 private:
     void CallVoid(int action, const std::string& param);
     std::string CallRetString(int action, const std::string& param);
     void PlayRewardedVideo(const std::string& lockKey);
     void ShowInterstitial();
     void PostCallback(int tag, std::string_view value, int action, double delay);
+    void Shown(const char* kind);
+    static void PlanNotification(const std::string& request);
+    static void ClearNotifications();
 
     DesktopNativeSettings settings_;
     NativeMessageQueue& queue_;
@@ -122,6 +141,7 @@ private:
         bool Covers(double now) const { return now >= from && now < until; }
     };
     bool bannerShowing_ = false;
+    std::vector<ShownAdvert> advertsShown_;
     Showing videoBusy_;
     Showing interstitialBusy_;
     EventToken pauseToken_ = 0;

@@ -6,6 +6,7 @@ std::optional<DesktopNativeSettings::Consent> DesktopNativeSettings::ParseConsen
     if (text == "yes") return Consent::Yes;
     if (text == "no") return Consent::No;
     if (text == "not-initialised" || text == "not-initialized") return Consent::NotInitialised;
+    if (text == "not-asked") return Consent::NotAsked;
     return std::nullopt;
 }
 
@@ -14,6 +15,7 @@ const char* DesktopNativeSettings::ConsentName(Consent consent) {
         case Consent::Yes: return "yes";
         case Consent::No: return "no";
         case Consent::NotInitialised: return "not-initialised";
+        case Consent::NotAsked: return "not-asked";
     }
     return "?";
 }

@@ -9,9 +9,11 @@ namespace sk {
 // How the desktop stand-ins of the phone's native library answer: a test device by default
 // (adverts consented, videos and interstitials ready and paid, quitting confirmed).
 struct DesktopNativeSettings {
-    enum class Consent { Yes, No, NotInitialised };
+    // NotAsked: the consent applies to this player and was not given yet; the mediation reads it as
+    // no consent, as it does No.
+    enum class Consent { Yes, No, NotInitialised, NotAsked };
 
-    // The advert mediation's GDPR consent.
+    // The advert mediation's GDPR consent. Adverts are personalised only with Yes.
     Consent advertConsent = Consent::Yes;
     bool rewardedVideoReady = true;
     // Whether a played video reaches its reward, or the player closes it early.
@@ -43,7 +45,7 @@ struct DesktopNativeSettings {
     // (for example 64 "Y" to report a network).
     std::map<int, std::string> answers;
 
-    // "yes", "no", "not-initialised" (also "not-initialized"); anything else gives nothing.
+    // "yes", "no", "not-initialised" (also "not-initialized"), "not-asked"; anything else gives nothing.
     static std::optional<Consent> ParseConsent(std::string_view text);
     static const char* ConsentName(Consent consent);
 };

@@ -15,7 +15,10 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/LevelSetting.h"
+#include "game/core/MessageTemplate.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AntiAddictSystem.h"
+#include "game/services/CrossPromoView.h"
 #include "game/sound/Common.h"
 #include "game/ui/UIManager.h"
 
@@ -53,7 +56,10 @@ void ApplicationScene::Initialize() {
     sk::Log::Info("Remote Config Not Inited. Delay Init.");
     Invoke("InitRemoteAB", kRemoteConfigDelay);
     NQUtils::SetOrvexNativeAndroidVersion(2);
+    CrossPromoView::Init();
     AdsManager::Init();
+    // The account service's notices need their object from the start.
+    AntiAddictSystem::Create();
 }
 
 void ApplicationScene::InitRemoteAB() {
@@ -63,6 +69,7 @@ void ApplicationScene::InitRemoteAB() {
 
 void ApplicationScene::InitGameComponent() {
     // The meta-game managers join this list as they are built.
+    sceneObject()->AddComponent<AdsManager>();
     sceneObject()->AddComponent<LevelDataManager>();
     LevelSetting* table = LevelSetting::Instance();
     if (table && GameData::GetLevelIndex() < static_cast<int>(table->Levels().size())) GameData::SetLevelClearTimes(true);
@@ -81,6 +88,9 @@ sk::Sequence ApplicationScene::GetGDPRInfo() {
         sk::Log::Info("===========GDPR User=====");
         GameData::SetGDPR_EUUser(1);
     }
+    // An EU player's answers hold from the start of every launch, not only once given: the SDKs
+    // forget them, and an unanswered window means no consent.
+    GameData::InitGDPRState();
     s_gdprFinish = true;
     NQUtils::StartBanner();
 }
@@ -88,6 +98,13 @@ sk::Sequence ApplicationScene::GetGDPRInfo() {
 void ApplicationScene::OnApplicationFocus(bool hasFocus) {
     if (!IsAppInstance()) return;
     NQUtils::ClearAllLocalNotifications();
+    if (!hasFocus) {
+        auto text = [](const char* key) {
+            const MessageTemplate* t = MessageTemplate::Tem({key});
+            return t ? t->Text : std::string();
+        };
+        NQUtils::AddCommonLocalNotifications(text("notify:nextday"), text("notify:thirdday"), text("notify:fourthday"));
+    }
     sk::Log::Info(std::string(hasFocus ? "ApplicationScene--------进入前台 " : "ApplicationScene--------进入后台 ") +
                   sk::WallClock::LocalText());
 }

@@ -366,6 +366,15 @@ public:
     static void setGDPRAdsConsent(bool consent);
     static void RegisterNotification();
     static void ClearAllLocalNotifications();
+    // One of the alternatives of `str` separated by "|||" (empty ones included), uniformly at random.
+    static std::string getRandomString(const std::string& str);
+    // A week of reminders from now: the next day, noons on days 2, 4 and 6 and evenings on days 3, 5
+    // and 7 (a day earlier before 06:00), each text picked from its argument.
+    static void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg,
+                                            const std::string& day468Msg);
+    // Asks the native side (action 50) for one reminder `waitSecond` seconds from now.
+    static void AddLocalNotification(const std::string& notifiText, float waitSecond, bool clearAllNotifi,
+                                     const std::string& soundFileName);
 
     // Chinese market and the offerwall.
     static void UmengEvent(const std::string& eventId, const std::vector<std::string>& values);

@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/native/NativePlatform.h"
 #include "game/core/NQUtils.h"
+#include "game/services/TrackingHooks.h"
 #include "game/core/SettingReader.h"
 
 using sk::Prefs;
@@ -94,14 +95,20 @@ bool GameData::GetGDPR_EUUser() { return Prefs::GetInt(KEY_GDPR_EU_USER, 0) == 1
 void GameData::SetGDPR_EUUser(int type) { SetIntAndSave(KEY_GDPR_EU_USER, type); }
 bool GameData::GetGDPR_Verify() { return GetBool(KEY_GDPR_VERIFY, false); }
 void GameData::SetGDPR_Verify(bool verify) { SetIntAndSave(KEY_GDPR_VERIFY, verify ? 1 : 0); }
-bool GameData::GetGDPR_Analytics() { return GetBool(KEY_GDPR_ANALYTICS, true); }
+// An EU player who has not answered the consent window has given no consent yet, whatever the
+// stored default says: nothing is tracked and no advert is personalised before the answer.
+bool GameData::ConsentAsked() { return !GetGDPR_EUUser() || GetGDPR_Verify(); }
+bool GameData::GetGDPR_Analytics() { return GetBool(KEY_GDPR_ANALYTICS, true) && ConsentAsked(); }
 void GameData::SetGDPR_Analytics(bool allow) { SetIntAndSave(KEY_GDPR_ANALYTICS, allow ? 1 : 0); }
-bool GameData::GetGDPR_ADS() { return GetBool(KEY_GDPR_ADS, true); }
+bool GameData::GetGDPR_ADS() { return GetBool(KEY_GDPR_ADS, true) && ConsentAsked(); }
 void GameData::SetGDPR_ADS(bool allow) { SetIntAndSave(KEY_GDPR_ADS, allow ? 1 : 0); }
 
 void GameData::InitGDPRState() {
     if (!GetGDPR_EUUser()) return;
-    if (!GetGDPR_Analytics()) sk::NativePlatform::Attribution().SetEnabled(false);
+    const bool analytics = GetGDPR_Analytics();
+    // Back on when analytics is allowed again, so that a later yes is tracked from then on.
+    sk::NativePlatform::Attribution().SetEnabled(analytics);
+    TrackingHooks::ApplyAnalyticsConsent(analytics);
     NQUtils::setGDPRAdsConsent(GetGDPR_ADS());
 }
 

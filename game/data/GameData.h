@@ -65,10 +65,14 @@ public:
     static void SetGDPR_EUUser(int type);
     static bool GetGDPR_Verify();
     static void SetGDPR_Verify(bool verify);
+    // False for an EU player until the consent window was answered.
     static bool GetGDPR_Analytics();
     static void SetGDPR_Analytics(bool allow);
     static bool GetGDPR_ADS();
+    static bool ConsentAsked();
     static void SetGDPR_ADS(bool allow);
+    // For an EU player: the stored answers applied to the attribution SDK, the tracking client and
+    // the native advert layer. At every launch and after every answer.
     static void InitGDPRState();
 
     static std::string GetPlayerName();

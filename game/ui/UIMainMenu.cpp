@@ -11,6 +11,7 @@
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AntiAddictSystem.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
@@ -27,7 +28,7 @@ void UIMainMenu::Start() {
     ShowButtons();
     if (ShowCertification) {
         ShowCertification = false;
-        // The real-name check of the player-protection service belongs here once that service exists.
+        if (AntiAddictSystem::IsOpenAuthenticationUiStartApp()) AntiAddictSystem::OpenAuthentication();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LocalizationSetting.h"
+#include "game/services/UIFloatingTips.h"
 #include "game/sound/Common.h"
 #include "game/ui/UILaunchLoading.h"
 #include "game/ui/UIPreloading.h"
@@ -167,6 +168,12 @@ void UIManager::GameShare() {
     }
     std::string text = LocalizationSetting::Instance() ? LocalizationSetting::Instance()->GetString("1005") : "1005";
     NCUtils::ShareMore(sk::TextFormat::Format(text, 0), Common::THIS_APP_STORE_URL_LONG, picture.string());
+}
+
+void UIManager::CreatFloatingTips(const std::string& txt) {
+    UIManager* ui = Instance();
+    if (!ui) return;
+    ui->OpenWindow<UIFloatingTips>(EUIName::FloatingTips, [&txt](UIFloatingTips* w) { w->Open(txt); });
 }
 
 PlayerInfoItem* UIManager::CreatPlayerInfoItem(sk::Transform* parent) {

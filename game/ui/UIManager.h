@@ -65,6 +65,8 @@ public:
     void LogWinCount() const;
     void ReturnMainMenu(std::function<void()> onGameSceneLoaded = nullptr);
     static void GameShare();
+    // Opens a floating tip with `txt`; nothing without a window manager.
+    static void CreatFloatingTips(const std::string& txt);
     // A coin bar under `parent`; not a window, so not listed.
     static PlayerInfoItem* CreatPlayerInfoItem(sk::Transform* parent);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Prefs.h"
 #include "game/core/NQUtils.h"
 #include "game/data/GameData.h"
+#include "game/services/AntiAddictSystem.h"
 #include "game/sound/NQSound2D.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIManager.h"
@@ -92,11 +93,14 @@ void UISetting::ButtonEvent_Privacy() {
 
 void UISetting::ButtonEvent_Certification() {
     ButtonFeedback();
-    // Nobody counts as authenticated until the player-protection service answers for it.
+    if (AntiAddictSystem::IsAuthentication()) {
+        UIManager::CreatFloatingTips("已实名认证");
+        return;
+    }
     OnCloseOpen = nullptr;
     Close();
     OpenMainMenu();
-    // The player-protection service's authentication screen opens here once that service exists.
+    AntiAddictSystem::OpenAuthentication();
 }
 
 void UISetting::ButtonEvent_Logout() {

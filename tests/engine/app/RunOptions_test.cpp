@@ -92,6 +92,7 @@ TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
         if (takesValue) args.push_back(name == "--frames" || name == "--screenshot-every" || name == "--seed" ? "1"
                                        : name == "--language" ? "English"
                                        : name == "--consent"  ? "yes"
+                                       : name == "--region"   ? "eu"
                                                               : "x");
         if (name == "--screenshot-every") args.insert(args.end(), {"--out", "x"});
         if (name == "--out") args.insert(args.end(), {"--screenshot-every", "1"});
@@ -105,6 +106,36 @@ TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
     std::string error;
     ASSERT_TRUE(RunOptions::Parse({"--dev-tools"}, o, error)) << error;
     EXPECT_TRUE(o.devTools);
+}
+
+
+// A player in the EU has not been asked for consent yet unless the device answer is given, in either order.
+TEST(RunOptions, RegionDecidesTheConsentAnswerUnlessItIsGiven) {
+    using Consent = DesktopNativeSettings::Consent;
+    struct Case {
+        std::vector<std::string> args;
+        bool eu;
+        Consent consent;
+    };
+    const Case cases[] = {
+        {{}, false, Consent::Yes},
+        {{"--region", "non-eu"}, false, Consent::Yes},
+        {{"--region", "eu"}, true, Consent::NotAsked},
+        {{"--region", "eu", "--consent", "yes"}, true, Consent::Yes},
+        {{"--consent", "no", "--region", "eu"}, true, Consent::No},
+        {{"--consent", "not-initialised"}, false, Consent::NotInitialised},
+    };
+    for (const Case& c : cases) {
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.euPlayer, c.eu) << c.args.size();
+        EXPECT_EQ(o.native.advertConsent, c.consent) << c.args.size();
+    }
+    RunOptions o;
+    std::string error;
+    EXPECT_FALSE(RunOptions::Parse({"--region", "mars"}, o, error));
+    EXPECT_NE(error.find("eu or non-eu"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ TEST_F(DesktopNativeLibraryTest, ConsentAnswersFollowTheSetting) {
         {Consent::Yes, "11", "consent"},
         {Consent::No, "10", "no consent"},
         {Consent::NotInitialised, "00", "not initialised"},
+        {Consent::NotAsked, "10", "no consent"},
     };
     for (const auto& c : cases) {
         lib.settings().advertConsent = c.setting;
@@ -69,7 +72,7 @@ TEST(DesktopNativeSettings, ConsentFromCommandLineText) {
         {"maybe", std::nullopt},
     };
     for (const auto& [text, consent] : cases) EXPECT_EQ(DesktopNativeSettings::ParseConsent(text), consent) << text;
-    for (Consent c : {Consent::Yes, Consent::No, Consent::NotInitialised})
+    for (Consent c : {Consent::Yes, Consent::No, Consent::NotInitialised, Consent::NotAsked})
         EXPECT_EQ(DesktopNativeSettings::ParseConsent(DesktopNativeSettings::ConsentName(c)), c);
 }
 
@@ -362,6 +365,45 @@ TEST(DesktopNativeLibraryFormat, CallbackMessagesAlwaysHaveThreeFields) {
         EXPECT_EQ(message, text) << value;
         EXPECT_EQ(FieldCount(message), 3u) << message;
     }
+}
+
+
+// Adverts are personalised only while the consent in force is yes; the game's answer (132) changes it.
+TEST_F(DesktopNativeLibraryTest, AdvertsArePersonalisedOnlyWithConsent) {
+    lib.settings().advertConsent = Consent::NotAsked;
+    Void(7010);  // the banner
+    Void(132, "1");
+    EXPECT_EQ(Ask(138), "11");
+    Void(31);  // an interstitial
+    All();
+    Void(132, "0");
+    EXPECT_EQ(Ask(138), "10");
+    Void(51, "GameOverSkip");
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const auto& a : lib.advertsShown()) shown.emplace_back(a.kind, a.personalised);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
+                         {"banner", false}, {"interstitial", true}, {"rewardedVideo", false}}));
+}
+
+// Reminders are planned one a line into the data folder (50) and all cleared at once (49).
+TEST_F(DesktopNativeLibraryTest, RemindersArePlannedIntoAFileAndCleared) {
+    test::TempDir data;
+    Application::SetDataDir(data.path());
+    const auto plan = DesktopNativeLibrary::NotificationPlanPath();
+    Void(50, "A new day!|86400|0|notifi.mp3");
+    Void(50, "two\nlines|3600|0|notifi.mp3");
+    std::ifstream in(plan);
+    std::string first, second, extra;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, "A new day!|86400|0|notifi.mp3");
+    EXPECT_EQ(second, "two lines|3600|0|notifi.mp3");
+    EXPECT_FALSE(std::getline(in, extra));
+    in.close();
+    Void(49);
+    EXPECT_FALSE(std::filesystem::exists(plan));
+    Void(49);  // nothing to clear is no fault
+    EXPECT_FALSE(std::filesystem::exists(plan));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/core/NQUtils.h"
 #include "game/data/GameData.h"
 #include "game/sound/NQSound2D.h"
+#include "game/services/UICertification.h"
+#include "game/services/UIGDPR.h"
 #include "game/ui/UISetting.h"
 #include "tests/game/ui/WindowScene.h"
 
@@ -188,8 +190,8 @@ TEST_F(SettingsWindow, LinksOpenTheirPageInTheBrowserAndKeepTheWindow) {
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Setting"}));
 }
 
-// The privacy entry hands over to the consent window, which brings the menu back when it closes; the
-// consent window is not part of this game yet, so the hand-over goes straight on to the menu.
+// The privacy entry hands over to the consent window on its choices page, which brings the menu back
+// (once) when it closes.
 TEST_F(SettingsWindow, PrivacyForAnEUUserLeavesWithoutTheCloseActionAndTheMenuComesBackOnce) {
     GameData::SetGDPR_EUUser(1);
     UISetting* w = OpenFromMenu();
@@ -198,10 +200,16 @@ TEST_F(SettingsWindow, PrivacyForAnEUUserLeavesWithoutTheCloseActionAndTheMenuCo
     Mark();
     ASSERT_TRUE(Tap(EUIName::Setting, "Btn_Privacy"));
     Frames(2);
-    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"GDPR"}));
+    auto* consent = ui_->GetOpenWindow<UIGDPR>(EUIName::GDPR);
+    ASSERT_TRUE(consent);
+    EXPECT_EQ(consent->currentPage(), 2);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(Vibrations(), 1);
-    EXPECT_EQ(Errors("UI/GDPR"), 0) << log_.Dump();
+    consent->ButtonEvent_Accept(0);
+    Frames(2);
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(Errors(""), 0) << log_.Dump();
 }
 
 TEST_F(SettingsWindow, RealNameAndLogoutEntriesLeaveByTheirOwnWay) {
@@ -216,9 +224,11 @@ TEST_F(SettingsWindow, RealNameAndLogoutEntriesLeaveByTheirOwnWay) {
     log_.Clear();
     w->ButtonEvent_Logout();
     Frames(2);
-    EXPECT_EQ(OpenNames(), (std::vector<std::string>{})) << "no menu: the real-name window takes over";
-    EXPECT_EQ(Errors("UI/Certification"), 0) << log_.Dump();
-    EXPECT_EQ(log_.Count(LogKind::Error, {"UI/Certification"}), 1) << "the real-name window is asked for";
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Certification"})) << "no menu: the account window takes over";
+    auto* account = ui_->GetOpenWindow<UICertification>(EUIName::Certification);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->type(), UICertification::EType::Logout);
+    EXPECT_EQ(Errors(""), 0) << log_.Dump();
 }
 
 }  // namespace
