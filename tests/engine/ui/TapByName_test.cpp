@@ -121,10 +121,10 @@ TEST_F(TapByNameTest, AnObjectNotOnScreenStopsTheScriptNamingTheEventAndTheObjec
 
 TEST_F(TapByNameTest, ATapByNameIsCheckedWhenTheScriptIsRead) {
     const char* bad[][2] = {
-        {R"({"frame": 0, "type": "tap", "object": "Row/Choice", "x": 5})", R"(unknown field "x")"},
-        {R"({"frame": 0, "type": "tap", "object": ""})", R"("object" must be an object's name or path)"},
-        {R"({"frame": 0, "type": "tap", "object": 3})", R"("object" must be an object's name or path)"},
-        {R"({"frame": 0, "type": "tap", "object": "Row/Choice", "index": -1})", R"("index" must be a whole number of at least 0)"},
+        {R"({"frame": 0, "type": "tap", "object": "Row/Choice", "x": 5})", R"(a tap names an object or a point)"},
+        {R"({"frame": 0, "type": "tap", "object": ""})", R"(object: must be an object's name or path)"},
+        {R"({"frame": 0, "type": "tap", "object": 3})", R"(object: expected text, found number)"},
+        {R"({"frame": 0, "type": "tap", "object": "Row/Choice", "index": -1})", R"(index: must be a whole number of at least 0)"},
     };
     for (auto& b : bad) {
         std::string error;
