@@ -64,7 +64,7 @@ void GuideMask::RefreshHole() {
     }
 }
 
-void GuideMask::Update() {
+void GuideMask::LateUpdate() {
     sk::ui::RectTransform* target = _target.get();
     if (!target) return;
     const bool moved = target->version() != targetVersion_;

@@ -33,7 +33,8 @@ public:
     bool IsRaycastLocationValid(sk::Vector2 screenPoint, sk::Camera* eventCamera) override;
 
     void Awake() override;
-    void Update() override;
+    // After the frame's motion (code, animations, tweens): a moved target moves the hole in that frame.
+    void LateUpdate() override;
     void OnDisable() override;
 
 protected:
