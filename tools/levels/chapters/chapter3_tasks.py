@@ -113,7 +113,7 @@ LEVELS.append(Level(
          {"type": "SpringSkeleton", "Gravity": [0, -0.004, 0], "StiffnessScale": 0.02, "DragScale": 0.2,
           "mSpringBones": [{"transform": {"ref": 104}, "FixTransform": {"ref": 105}}]}]),
           children=[dict(sprite_object(104, "Scarf", "level11_well_scarf", (0.05, 0.45), 5),
-                         transform={"position": [0.05, 0.45, 0], "rotation": -60},
+                         transform={"position": [0.05, 0.45, 0], "rotation": -100},
                          children=[point(105, "ScarfTip", (0.8, 0.0))])]),
      point(106, "Top", BUCKET_TOP), point(107, "Water", BUCKET_WATER), point(108, "Mud", BUCKET_MUD),
      sprite_object(109, "Bucket", "level11_well_bucket", BUCKET_TOP, 2, extra=[dict(animator("level11_well_bucket"), id=110)]),
@@ -185,7 +185,7 @@ LEVELS.append(Level(
               ("win",)]),
           # Tom shakes the trunk, standing under it: the apple lands on his head.
           ("level12_apple_icon_shake", [
-              ("say", "6205", False, [task("Tom", {"type": "StopAudio", "audioKey": "024_wind"}),
+              ("say", "6205", False, [task("Tom", {"type": "StopAudio", "audioKey": "024_wind"}), turn("Oak", 0),
                                       place("Tom", (APPLE[0], -2.2)), place("Head", (APPLE[0], -1.05)),
                                       place("Bump", (APPLE[0], -0.3)),
                                       task("Apple", {"type": "RigidBodySimulated", "isSimulated": True})]),
@@ -224,8 +224,10 @@ LEVELS.append(Level(
     [[("say", "6301", True, [task("Tom", {"type": "PlayAudio", "audioKey": "001_laser"})]),
       ("say", "6302", True),
       ("mode", "Slide", [
-          ("nap", [("say", "6303", True, [task("Tom", {"type": "StopAudio", "audioKey": "001_laser"}),
+          # Pip settles onto the cushion and dozes off.
+          ("nap", [("say", "6303", True, [task("Tom", {"type": "StopAudio", "audioKey": "001_laser"}), move("Cat", CAT_CUSHION),
                                           place("Zzz", (CAT_CUSHION[0] + 0.6, CAT_CUSHION[1] + 0.8))]), ("win",)]),
+          # Down at the foot of the tree, the plant knocked over and its soil spilt.
           ("plant", [("say", "6304", True, [task("Tom", {"type": "StopAudio", "audioKey": "001_laser"}),
                                             turn("Plant", -90), place("Soil", (PLANT[0] - 0.2, -3.8))]), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": slide(2.0, 0.5)}],
