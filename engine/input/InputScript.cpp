@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 #include "engine/core/Application.h"
 #include "engine/core/ContentChecker.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/KeyNames.h"
@@ -21,63 +21,112 @@
 namespace sk {
 namespace {
 
-class EventReader {
-public:
-    EventReader(const Json& j, std::string& error) : j_(j), error_(error) {}
-
-    bool OnlyKeys(std::initializer_list<const char*> allowed) {
-        for (auto it = j_.begin(); it != j_.end(); ++it) {
-            bool known = it.key() == "frame" || it.key() == "type";
-            for (const char* k : allowed) known = known || it.key() == k;
-            if (!known) return Fail("unknown field \"" + it.key() + "\"");
-        }
-        return true;
-    }
-    bool Number(const char* key, float& out, bool required) {
-        if (!j_.contains(key)) return !required || Fail(std::string("needs \"") + key + "\" (a number)");
-        if (!j_[key].is_number()) return Fail(std::string("\"") + key + "\" must be a number");
-        out = j_[key].get<float>();
-        if (!std::isfinite(out)) return Fail(std::string("\"") + key + "\" must be finite");
-        return true;
-    }
-    bool Count(const char* key, int& out, int minimum) {
-        if (!j_.contains(key)) return true;
-        const Json& v = j_[key];
-        if (!v.is_number_integer() || v.get<long long>() < minimum || v.get<long long>() > 1000000)
-            return Fail(std::string("\"") + key + "\" must be a whole number of at least " + std::to_string(minimum));
-        out = static_cast<int>(v.get<long long>());
-        return true;
-    }
-    bool Point(const char* key, Vector2& out) {
-        if (!j_.contains(key)) return Fail(std::string("needs \"") + key + "\" ([x, y])");
-        const Json& v = j_[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-            return Fail(std::string("\"") + key + "\" must be [x, y]");
-        out = {v[0].get<float>(), v[1].get<float>()};
-        return std::isfinite(out.x) && std::isfinite(out.y) ? true : Fail(std::string("\"") + key + "\" must be finite");
-    }
-    bool Key(KeyCode& out) {
-        if (!j_.contains("key") || !j_["key"].is_string()) return Fail("needs \"key\" (a key name such as \"Escape\")");
-        auto k = ParseKeyCode(j_["key"].get<std::string>());
-        if (!k) return Fail("unknown key \"" + j_["key"].get<std::string>() + "\"");
-        out = *k;
-        return true;
-    }
-    bool Bool(const char* key, bool& out) {
-        if (!j_.contains(key)) return true;
-        if (!j_[key].is_boolean()) return Fail(std::string("\"") + key + "\" must be true or false");
-        out = j_[key].get<bool>();
-        return true;
-    }
-    bool Fail(const std::string& message) {
-        error_ = message;
-        return false;
-    }
-
-private:
-    const Json& j_;
-    std::string& error_;
+// Each event type is a registered record read through the field codec, so a value of the wrong kind or
+// a misspelt key is named like any other content; what the codec cannot know (a required field, a
+// range, a key name) each record checks after reading.
+struct EventFields {
+    int frame = 0;
+    std::string type;
 };
+
+void Require(ReadContext& ctx, bool present, const char* key, const char* what) {
+    if (!present) ctx.Error(std::string("needs \"") + key + "\" (" + what + ")");
+}
+void AtLeast(ReadContext& ctx, const char* key, int value, int minimum) {
+    if (value < minimum || value > 1000000) {
+        ReadContext::PathScope scope(ctx, key);
+        ctx.Error("must be a whole number of at least " + std::to_string(minimum));
+    }
+}
+void KeyName(ReadContext& ctx, const std::optional<std::string>& key, KeyCode& out) {
+    Require(ctx, key.has_value(), "key", "a key name such as \"Escape\"");
+    if (!key) return;
+    auto k = ParseKeyCode(*key);
+    ReadContext::PathScope scope(ctx, "key");
+    if (!k) ctx.Error("unknown key \"" + *key + "\"");
+    else out = *k;
+}
+
+struct PointerFields : EventFields {
+    std::optional<float> x, y;
+    int finger = 0;
+    void Validate(ReadContext& ctx) {
+        Require(ctx, x.has_value(), "x", "a number");
+        Require(ctx, y.has_value(), "y", "a number");
+        AtLeast(ctx, "finger", finger, 0);
+    }
+};
+struct TapFields : EventFields {
+    std::optional<float> x, y;
+    std::optional<std::string> object;
+    std::optional<int> index;
+    int finger = 0, frames = 1;
+    void Validate(ReadContext& ctx) {
+        if (object) {
+            if (x || y) ctx.Error("a tap names an object or a point [\"x\", \"y\"], not both");
+            if (object->empty()) {
+                ReadContext::PathScope scope(ctx, "object");
+                ctx.Error("must be an object's name or path");
+            }
+            if (index) AtLeast(ctx, "index", *index, 0);
+        } else {
+            if (index) ctx.Error("\"index\" needs \"object\"");
+            Require(ctx, x.has_value(), "x", "a number");
+            Require(ctx, y.has_value(), "y", "a number");
+        }
+        AtLeast(ctx, "finger", finger, 0);
+        AtLeast(ctx, "frames", frames, 1);
+    }
+};
+struct DragFields : EventFields {
+    std::optional<Vector2> from, to;
+    int finger = 0, steps = 10;
+    void Validate(ReadContext& ctx) {
+        Require(ctx, from.has_value(), "from", "[x, y]");
+        Require(ctx, to.has_value(), "to", "[x, y]");
+        AtLeast(ctx, "finger", finger, 0);
+        AtLeast(ctx, "steps", steps, 1);
+    }
+};
+struct KeyFields : EventFields {
+    std::optional<std::string> key;
+    bool pressed = true;
+    KeyCode code = KeyCode::None;
+    void Validate(ReadContext& ctx) { KeyName(ctx, key, code); }
+};
+struct PressFields : EventFields {
+    std::optional<std::string> key;
+    int frames = 1;
+    KeyCode code = KeyCode::None;
+    void Validate(ReadContext& ctx) {
+        KeyName(ctx, key, code);
+        AtLeast(ctx, "frames", frames, 1);
+    }
+};
+struct ScrollFields : EventFields {
+    std::optional<float> dx, dy, x, y;
+    void Validate(ReadContext& ctx) {
+        if (!dx && !dy) ctx.Error("needs \"dx\" or \"dy\"");
+        if (x.has_value() != y.has_value()) ctx.Error("needs both \"x\" and \"y\", or neither");
+    }
+};
+struct TextFields : EventFields {
+    std::optional<std::string> text;
+    void Validate(ReadContext& ctx) { Require(ctx, text.has_value(), "text", "the characters typed"); }
+};
+
+constexpr const char* kTypes = "down, move, up, cancel, tap, drag, key, press, scroll or text";
+
+// The record of type T read from `j`; false with the first problem (its field's name first) in `error`.
+template <typename T>
+bool ReadFields(const Json& j, T& out, std::string& error) {
+    ReadContext ctx;
+    FieldCodec<T>::Read(out, j, ctx);
+    if (ctx.ok()) return true;
+    error = ctx.errors().front();
+    if (!error.empty() && error[0] == '/') error.erase(0, 1);
+    return false;
+}
 
 bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string& error) {
     using Event = InputScript::Event;
@@ -86,18 +135,18 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
         error = "an event is an object {\"frame\": N, \"type\": ...}";
         return false;
     }
+    // The two keys every event has are checked first: the type says which record the rest is.
     if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long long>() < 0 ||
         j["frame"].get<long long>() > 100000000) {
         error = "needs \"frame\" (a whole number, 0 or more)";
         return false;
     }
     if (!j.contains("type") || !j["type"].is_string()) {
-        error = "needs \"type\" (down, move, up, cancel, tap, drag, key, press, scroll or text)";
+        error = std::string("needs \"type\" (") + kTypes + ")";
         return false;
     }
     const int frame = static_cast<int>(j["frame"].get<long long>());
     const std::string type = j["type"].get<std::string>();
-    EventReader r(j, error);
     Event e;
     e.frame = frame;
     auto pointer = [&](Action action, int at, Vector2 p, int finger) {
@@ -112,84 +161,73 @@ bool ReadEvent(const Json& j, std::vector<InputScript::Event>& out, std::string&
     };
     // Checked before expanding, so that a huge drag is refused without first being built.
     auto room = [&](std::size_t added) {
-        return out.size() + added <= InputScript::kMaxEvents ||
-               r.Fail("expands the script past " + std::to_string(InputScript::kMaxEvents) +
-                      " events, the most an input script may hold");
+        if (out.size() + added <= InputScript::kMaxEvents) return true;
+        error = "expands the script past " + std::to_string(InputScript::kMaxEvents) +
+                " events, the most an input script may hold";
+        return false;
     };
 
     if (type == "down" || type == "move" || type == "up" || type == "cancel") {
-        Vector2 p;
-        int finger = 0;
-        if (!r.OnlyKeys({"x", "y", "finger"}) || !r.Number("x", p.x, true) || !r.Number("y", p.y, true) ||
-            !r.Count("finger", finger, 0) || !room(1))
-            return false;
+        PointerFields f;
+        if (!ReadFields(j, f, error) || !room(1)) return false;
         Action a = type == "down" ? Action::Down : type == "move" ? Action::Move : type == "up" ? Action::Up : Action::Cancel;
-        pointer(a, frame, p, finger);
-    } else if (type == "tap" && j.contains("object")) {
-        int finger = 0, held = 1, index = -1;
-        if (!r.OnlyKeys({"object", "index", "finger", "frames"}) || !r.Count("index", index, 0) ||
-            !r.Count("finger", finger, 0) || !r.Count("frames", held, 1) || !room(2))
-            return false;
-        if (!j["object"].is_string() || j["object"].get<std::string>().empty())
-            return r.Fail("\"object\" must be an object's name or path");
-        pointer(Action::Down, frame, {}, finger);
-        pointer(Action::Up, frame + held, {}, finger);
-        for (auto it = out.end() - 2; it != out.end(); ++it) {
-            it->object = j["object"].get<std::string>();
-            if (index >= 0) it->objectIndex = index;
-        }
+        pointer(a, frame, {*f.x, *f.y}, f.finger);
     } else if (type == "tap") {
-        Vector2 p;
-        int finger = 0, held = 1;
-        if (!r.OnlyKeys({"x", "y", "finger", "frames"}) || !r.Number("x", p.x, true) || !r.Number("y", p.y, true) ||
-            !r.Count("finger", finger, 0) || !r.Count("frames", held, 1) || !room(2))
-            return false;
-        pointer(Action::Down, frame, p, finger);
-        pointer(Action::Up, frame + held, p, finger);
+        TapFields f;
+        if (!ReadFields(j, f, error) || !room(2)) return false;
+        const Vector2 p = f.object ? Vector2{} : Vector2{*f.x, *f.y};
+        pointer(Action::Down, frame, p, f.finger);
+        pointer(Action::Up, frame + f.frames, p, f.finger);
+        if (f.object)
+            for (auto it = out.end() - 2; it != out.end(); ++it) {
+                it->object = *f.object;
+                it->objectIndex = f.index;
+            }
     } else if (type == "drag") {
-        Vector2 from, to;
-        int finger = 0, steps = 10;
-        if (!r.OnlyKeys({"from", "to", "finger", "steps"}) || !r.Point("from", from) || !r.Point("to", to) ||
-            !r.Count("finger", finger, 0) || !r.Count("steps", steps, 1) || !room(static_cast<std::size_t>(steps) + 2))
-            return false;
-        pointer(Action::Down, frame, from, finger);
-        for (int k = 1; k <= steps; ++k) {
-            float t = static_cast<float>(k) / static_cast<float>(steps);
-            pointer(Action::Move, frame + k, from + (to - from) * t, finger);
+        DragFields f;
+        if (!ReadFields(j, f, error) || !room(static_cast<std::size_t>(f.steps) + 2)) return false;
+        const Vector2 from = *f.from, to = *f.to;
+        pointer(Action::Down, frame, from, f.finger);
+        for (int k = 1; k <= f.steps; ++k) {
+            float t = static_cast<float>(k) / static_cast<float>(f.steps);
+            pointer(Action::Move, frame + k, from + (to - from) * t, f.finger);
         }
-        pointer(Action::Up, frame + steps + 1, to, finger);
+        pointer(Action::Up, frame + f.steps + 1, to, f.finger);
     } else if (type == "key") {
-        if (!r.OnlyKeys({"key", "pressed"}) || !r.Key(e.key) || !r.Bool("pressed", e.pressed) || !room(1)) return false;
+        KeyFields f;
+        if (!ReadFields(j, f, error) || !room(1)) return false;
         e.kind = Event::Kind::Key;
+        e.key = f.code;
+        e.pressed = f.pressed;
         out.push_back(e);
     } else if (type == "press") {
-        int held = 1;
-        if (!r.OnlyKeys({"key", "frames"}) || !r.Key(e.key) || !r.Count("frames", held, 1) || !room(2)) return false;
+        PressFields f;
+        if (!ReadFields(j, f, error) || !room(2)) return false;
         e.kind = Event::Kind::Key;
+        e.key = f.code;
         e.pressed = true;
         out.push_back(e);
-        e.frame = frame + held;
+        e.frame = frame + f.frames;
         e.pressed = false;
         out.push_back(e);
     } else if (type == "scroll") {
-        if (!r.OnlyKeys({"dx", "dy", "x", "y"}) || !r.Number("dx", e.scroll.x, false) || !r.Number("dy", e.scroll.y, false) ||
-            !room(1))
-            return false;
-        if (!j.contains("dx") && !j.contains("dy")) return r.Fail("needs \"dx\" or \"dy\"");
-        if (j.contains("x") || j.contains("y")) {
-            if (!r.Number("x", e.position.x, true) || !r.Number("y", e.position.y, true)) return false;
+        ScrollFields f;
+        if (!ReadFields(j, f, error) || !room(1)) return false;
+        e.scroll = {f.dx.value_or(0.f), f.dy.value_or(0.f)};
+        if (f.x) {
+            e.position = {*f.x, *f.y};
             e.hasPosition = true;
         }
         e.kind = Event::Kind::Scroll;
         out.push_back(e);
     } else if (type == "text") {
-        if (!r.OnlyKeys({"text"}) || !room(1)) return false;
-        if (!j.contains("text") || !j["text"].is_string()) return r.Fail("needs \"text\" (the characters typed)");
+        TextFields f;
+        if (!ReadFields(j, f, error) || !room(1)) return false;
         e.kind = Event::Kind::Text;
-        e.text = j["text"].get<std::string>();
+        e.text = *f.text;
         out.push_back(e);
     } else {
-        error = "unknown type \"" + type + "\" (down, move, up, cancel, tap, drag, key, press, scroll or text)";
+        error = "unknown type \"" + type + "\" (" + kTypes + ")";
         return false;
     }
     return true;
@@ -327,6 +365,44 @@ bool InputScript::QueueFrame(int frame, std::string& error) const {
         }
     }
     return true;
+}
+
+SK_REGISTER(InputScriptEvents) {
+    RegisterRecord<EventFields>("InputEvent").Field("frame", &EventFields::frame).Field("type", &EventFields::type);
+    RegisterRecord<PointerFields, EventFields>("InputPointerEvent")
+        .Field("x", &PointerFields::x)
+        .Field("y", &PointerFields::y)
+        .Field("finger", &PointerFields::finger)
+        .AfterRead(&PointerFields::Validate);
+    RegisterRecord<TapFields, EventFields>("InputTapEvent")
+        .Field("x", &TapFields::x)
+        .Field("y", &TapFields::y)
+        .Field("object", &TapFields::object)
+        .Field("index", &TapFields::index)
+        .Field("finger", &TapFields::finger)
+        .Field("frames", &TapFields::frames)
+        .AfterRead(&TapFields::Validate);
+    RegisterRecord<DragFields, EventFields>("InputDragEvent")
+        .Field("from", &DragFields::from)
+        .Field("to", &DragFields::to)
+        .Field("finger", &DragFields::finger)
+        .Field("steps", &DragFields::steps)
+        .AfterRead(&DragFields::Validate);
+    RegisterRecord<KeyFields, EventFields>("InputKeyEvent")
+        .Field("key", &KeyFields::key)
+        .Field("pressed", &KeyFields::pressed)
+        .AfterRead(&KeyFields::Validate);
+    RegisterRecord<PressFields, EventFields>("InputPressEvent")
+        .Field("key", &PressFields::key)
+        .Field("frames", &PressFields::frames)
+        .AfterRead(&PressFields::Validate);
+    RegisterRecord<ScrollFields, EventFields>("InputScrollEvent")
+        .Field("dx", &ScrollFields::dx)
+        .Field("dy", &ScrollFields::dy)
+        .Field("x", &ScrollFields::x)
+        .Field("y", &ScrollFields::y)
+        .AfterRead(&ScrollFields::Validate);
+    RegisterRecord<TextFields, EventFields>("InputTextEvent").Field("text", &TextFields::text).AfterRead(&TextFields::Validate);
 }
 
 // The playthroughs shipped with the game are content too: one that `--input` would refuse fails the check.
