@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
+#include "game/levels/SuperLaserLine.h"
 #include "game/levels/SuperLaserPoint.h"
 #include "game/levels/TrignometricRotation.h"
 #include "tests/game/levels/GModeDragWorld.h"
@@ -75,6 +78,56 @@ TEST_F(LevelProps, TheLaserEndFollowsTheHeldFingerWithItsLockedAxisAndDepthKept)
         Up(ScreenOf({2, 3}));
         Frames(1);
     }
+}
+
+
+TEST_F(LevelProps, TheLaserBeamIsEvenlySpacedPointsFromItsObjectToItsFarEnd) {
+    struct Case {
+        float endX;      // the far end at (endX, 1); the beam starts at (0, 1)
+        float interval;
+        std::vector<float> xs;  // of the positions, in order
+    };
+    const Case cases[] = {
+        {1.05f, 0.1f, {0, 0.105f, 0.21f, 0.315f, 0.42f, 0.525f, 0.63f, 0.735f, 0.84f, 0.945f, 1.05f}},
+        {0.25f, 0.1f, {0, 0.125f, 0.25f}},
+        {0.05f, 0.1f, {0.05f}},            // shorter than one interval: the far end alone
+        {0.5f, 0.f, {0, 0.5f}},            // no spacing: a straight two-point beam, never endless
+        {0.5f, -1.f, {0, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.endX) + " / " + std::to_string(c.interval));
+        ASSERT_TRUE(LoadLevel(R"({"id": 10, "name": "Piece", "transform": {"position": [0, 1, 0]}, "components": [
+            {"id": 11, "type": "LineRenderer"},
+            {"type": "SuperLaserLine", "m_Line": {"ref": 11}, "m_EndPoint": {"ref": 12}, "m_InsertInterval": )" +
+                              std::to_string(c.interval) + R"(}]},
+          {"id": 12, "name": "End", "transform": {"position": [)" + std::to_string(c.endX) + R"(, 1, 3]}})"));
+        Frames(1);
+        const auto& p = SceneObject::Find("Piece")->GetComponent<LineRenderer>()->positions();
+        ASSERT_EQ(p.size(), c.xs.size());
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            EXPECT_NEAR(p[i].x, c.xs[i], 1e-4f) << i;
+            EXPECT_EQ(p[i].y, 1.f) << i;
+            EXPECT_EQ(p[i].z, 0.f) << "in the plane";
+        }
+    }
+}
+
+TEST_F(LevelProps, TheLaserBeamFollowsItsFarEndEveryFrameAndWaitsForItsParts) {
+    ASSERT_TRUE(LoadLevel(R"({"id": 10, "name": "Piece", "components": [{"id": 11, "type": "LineRenderer"},
+        {"type": "SuperLaserLine", "m_Line": {"ref": 11}, "m_EndPoint": {"ref": 12}}]},
+      {"id": 12, "name": "End", "transform": {"position": [0, 0.35, 0]}})"));
+    Frames(1);
+    auto* line = SceneObject::Find("Piece")->GetComponent<LineRenderer>();
+    EXPECT_EQ(line->positionCount(), 4);
+    SceneObject::Find("End")->transform()->setPosition({0, -2.05f, 0});
+    Frames(1);
+    EXPECT_EQ(line->positionCount(), 21);
+    EXPECT_NEAR(line->GetPosition(20).y, -2.05f, 1e-5f);
+    // Its far end gone, the beam is left as it was.
+    Object::DestroyImmediate(SceneObject::Find("End"));
+    Frames(2);
+    EXPECT_EQ(line->positionCount(), 21);
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
 }  // namespace

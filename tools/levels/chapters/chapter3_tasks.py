@@ -209,7 +209,13 @@ LEVELS.append(Level(
     "Level13_Laser", 15, 40,
     [sprite_object(100, "CatTree", "level13_laser_cattree", (1.0, -0.3), 1),
      sprite_object(101, "Tom", "boy", (-2.2, -2.2), 3, extra=[]),
-     sprite_object(102, "Pen", "level13_laser_pen", (-1.7, -1.8), 4),
+     # The beam runs from the pen's tip to the dot, a point every 0.1 along it.
+     dict(sprite_object(102, "Pen", "level13_laser_pen", (-1.7, -1.8), 4), children=[
+         {"id": 114, "name": "Beam", "transform": {"position": [0.6, 0, 0]}, "components": [
+             {"id": 115, "type": "LineRenderer", "startWidth": 0.06, "endWidth": 0.03, "numCapVertices": 3, "sortingOrder": 5,
+              "colorGradient": {"colorKeys": [{"color": "#ff0054", "time": 0}, {"color": "#ff5d8f", "time": 1}],
+                                "alphaKeys": [{"alpha": 0.9, "time": 0}, {"alpha": 0.6, "time": 1}]}},
+             {"type": "SuperLaserLine", "m_Line": {"ref": 115}, "m_EndPoint": {"ref": 108}, "m_InsertInterval": 0.1}]}]),
      point(103, "Top", CAT_TOP), point(104, "Cushion", CAT_CUSHION), point(105, "Floor", CAT_FLOOR),
      sprite_object(106, "Cat", "level13_laser_cat", CAT_TOP, 5, extra=[dict(animator("level13_laser_cat"), id=107)]),
      # The dot follows the finger up and down the wall, never sideways.
