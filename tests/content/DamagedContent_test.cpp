@@ -65,7 +65,8 @@ sk::Json ReadAsset(const std::string& rel) {
 std::size_t ChapterCount() { return ReadAsset("Resources/Level Setting.json")["Chapters"].size(); }
 std::size_t LevelCount() {
     std::size_t n = 0;
-    for (const auto& chapter : ReadAsset("Resources/Level Setting.json")["Chapters"])
+    const sk::Json setting = ReadAsset("Resources/Level Setting.json");
+    for (const auto& chapter : setting["Chapters"])
         n += ReadAsset("Resources/" + chapter.get<std::string>() + ".json")["Levels"].size();
     return n;
 }
