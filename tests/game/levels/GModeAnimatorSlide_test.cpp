@@ -12,7 +12,7 @@
 namespace sk::test {
 namespace {
 
-// The slide of the part's example: states at 0, 0.5 and 1 with the keys "", "h" and "f" and the
+// A three-state slide: states at 0, 0.5 and 1 with the keys "", "h" and "f" and the
 // points A (0, 0), B (0, -2) and C (4, -2); the blend starts at 0. One pixel down raises the blend by
 // 1/60 x 0.2 = 1/300, so 150 px are half the way.
 class AnimatorSlide : public DragWorld {
