@@ -23,6 +23,7 @@
 namespace sk {
 class Camera;
 class MeshCollider;
+class SkinnedMeshRenderer;
 class RenderTexture;
 class Texture;
 }  // namespace sk
@@ -541,6 +542,9 @@ public:
     // inactive go gives the empty box at the origin; inactive children are left out rather than pulling the
     // origin in.
     static sk::Bounds CalcObjectBoundsInWorld(const sk::SceneObject* go);
+    // Moves the first active skinned mesh under newSkinObject (and its spring bones) onto the target
+    // skeleton, bone for bone by name, next to newSkinObject, which is destroyed at the end of the frame.
+    static sk::SkinnedMeshRenderer* Skin2Skeleton(sk::SceneObject* newSkinObject, const std::vector<sk::Transform*>& targetBones);
     // Merges the mesh colliders of the active objects of the tree into one new collider on target; the old
     // ones are removed at the end of the frame. The engine's 3D colliders have no rigid bodies, so
     // destroyRigidbody has nothing to remove.

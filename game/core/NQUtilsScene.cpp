@@ -16,7 +16,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/NQUtils.h"
+#include "game/mechanics/SpringSkeleton.h"
 
 namespace {
 
@@ -43,19 +45,29 @@ bool RayHitsObject(const sk::Ray& ray, const sk::SceneObject* go, sk::RaycastHit
     return BelongsTo(hitInfo, go);
 }
 
-sk::Bounds LocalBoxOf(const sk::SceneObject* go) {
+// The object's own box and the space it is in: its mesh in its own space, else a skinned mesh's box in
+// its root bone's space, else the empty box at its origin.
+sk::Bounds LocalBoxOf(const sk::SceneObject* go, const sk::Transform*& space) {
+    space = go->transform();
     const auto* filter = go->GetComponent<sk::MeshFilter>();
-    if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices.empty()) return {};
-    const auto& v = filter->sharedMesh->vertices;
-    sk::Bounds box(v.front(), {});
-    for (const sk::Vector3& p : v) box.Encapsulate(p);
-    return box;
+    if (filter && filter->sharedMesh && !filter->sharedMesh->vertices.empty()) {
+        const auto& v = filter->sharedMesh->vertices;
+        sk::Bounds box(v.front(), {});
+        for (const sk::Vector3& p : v) box.Encapsulate(p);
+        return box;
+    }
+    if (const auto* skin = go->GetComponent<sk::SkinnedMeshRenderer>(); skin && skin->rootBone) {
+        space = skin->rootBone.get();
+        return skin->localBounds;
+    }
+    return {};
 }
 
 sk::Bounds WorldBoxOf(const sk::SceneObject* go) {
     if (!go->activeInHierarchy()) return {};
-    const sk::Bounds local = LocalBoxOf(go);
-    const sk::Matrix4x4 toWorld = go->transform()->localToWorldMatrix();
+    const sk::Transform* space = nullptr;
+    const sk::Bounds local = LocalBoxOf(go, space);
+    const sk::Matrix4x4 toWorld = space->localToWorldMatrix();
     const sk::Vector3 c = local.center, e = local.extents;
     sk::Bounds box(toWorld.MultiplyPoint(c - e), {});
     for (int corner = 0; corner < 8; ++corner) {
@@ -234,6 +246,45 @@ void NQUtils::SetShader(sk::SceneObject* go, const std::string& shaderName) {
 }
 
 sk::Bounds NQUtils::CalcObjectBoundsInWorld(const sk::SceneObject* go) { return go ? WorldBoxOf(go) : sk::Bounds(); }
+
+sk::SkinnedMeshRenderer* NQUtils::Skin2Skeleton(sk::SceneObject* newSkinObject, const std::vector<sk::Transform*>& targetBones) {
+    if (!newSkinObject) return nullptr;
+    sk::SkinnedMeshRenderer* skin = newSkinObject->GetComponentInChildren<sk::SkinnedMeshRenderer>();
+    if (!skin) {
+        sk::Log::Warning("NQUtils Skin2Skeleton: no active skinned mesh under \"" + newSkinObject->name() + "\"");
+        return nullptr;
+    }
+    auto* springs = skin->sceneObject()->GetComponent<ORVEX::SpringSkeleton>();
+    auto target = [&targetBones](const std::string& name) -> sk::Transform* {
+        for (sk::Transform* t : targetBones)
+            if (t && t->sceneObject()->name() == name) return t;
+        return nullptr;
+    };
+    skin->transform()->SetParent(newSkinObject->transform()->parent());
+    // Bones are matched by name; one without a namesake is dropped, so every bone needs one.
+    std::vector<sk::Handle<sk::Transform>> bones;
+    for (const sk::Handle<sk::Transform>& bone : skin->bones) {
+        sk::Transform* match = bone ? target(bone->sceneObject()->name()) : nullptr;
+        if (match) bones.emplace_back(match);
+        else sk::Log::Warning("NQUtils Skin2Skeleton: no target bone for " + (bone ? "\"" + bone->sceneObject()->name() + "\"" : std::string("an empty bone")));
+    }
+    skin->bones = std::move(bones);
+    if (skin->rootBone)
+        if (sk::Transform* root = target(skin->rootBone->sceneObject()->name())) skin->rootBone = sk::Handle<sk::Transform>(root);
+    if (springs) {
+        for (ORVEX::SpringCollider& collider : springs->mSpringColliders)
+            if (collider.transform)
+                if (sk::Transform* t = target(collider.transform->sceneObject()->name())) collider.transform = sk::Handle<sk::Transform>(t);
+        for (ORVEX::SpringBone& bone : springs->mSpringBones)
+            if (bone.transform)
+                if (sk::Transform* t = target(bone.transform->sceneObject()->name())) {
+                    bone.transform = sk::Handle<sk::Transform>(t);
+                    bone.FixTransform.reset();
+                }
+    }
+    sk::Object::Destroy(newSkinObject);
+    return skin;
+}
 
 sk::MeshCollider* NQUtils::CombineMeshCollidersToTarget(sk::SceneObject* target, bool destroyRigidbody) {
     if (!target) return nullptr;

@@ -57,6 +57,19 @@ std::size_t ManagerIndex() {
     }();
     return index;
 }
+// The game's level table as authored: how many chapters it lists, and how many levels they hold.
+sk::Json ReadAsset(const std::string& rel) {
+    std::ifstream in(fs::path(SK_ASSETS_DIR) / rel);
+    return sk::Json::parse(in);
+}
+std::size_t ChapterCount() { return ReadAsset("Resources/Level Setting.json")["Chapters"].size(); }
+std::size_t LevelCount() {
+    std::size_t n = 0;
+    const sk::Json setting = ReadAsset("Resources/Level Setting.json");
+    for (const auto& chapter : setting["Chapters"])
+        n += ReadAsset("Resources/" + chapter.get<std::string>() + ".json")["Levels"].size();
+    return n;
+}
 // The first level's stage tree and its manager.
 sk::Json& ManagerOf(sk::Json& scene) { return scene["objects"][ManagerIndex()]["components"][0]; }
 sk::Json& StageTreeOf(sk::Json& scene) { return scene["objects"][ManagerIndex()]["children"][0]["components"][0]["tree"]; }
@@ -98,8 +111,10 @@ const std::vector<Damage>& Damages() {
          "Resources/Level Setting.json: /Chapters: the level table holds no level"},
         {"two levels with one index", [](auto& c) { c.Edit("Resources/Levels/Level02_Kitten.json", [](sk::Json& j) { j["Index"] = 0; }); },
          "levels \"Levels/Level01_Rain\" and \"Levels/Level02_Kitten\" both have Index 0"},
-        {"level index past the list", [](auto& c) { c.Edit("Resources/Levels/Level10_Pumpkin.json", [](sk::Json& j) { j["Index"] = 10; }); },
-         "level \"Levels/Level10_Pumpkin\" has Index 10; the table's 10 levels are numbered 0 to 9"},
+        {"level index past the list",
+         [](auto& c) { c.Edit("Resources/Levels/Level10_Pumpkin.json", [](sk::Json& j) { j["Index"] = LevelCount(); }); },
+         "level \"Levels/Level10_Pumpkin\" has Index " + std::to_string(LevelCount()) + "; the table's " +
+             std::to_string(LevelCount()) + " levels are numbered 0 to " + std::to_string(LevelCount() - 1)},
         {"negative level index", [](auto& c) { c.Edit("Resources/Levels/Level03_Door.json", [](sk::Json& j) { j["Index"] = -1; }); },
          "Resources/Levels/Level03_Door.json: /Index: Index -1 out of range"},
         {"level listed twice",
@@ -107,7 +122,7 @@ const std::vector<Damage>& Damages() {
          "Resources/Level Setting.json: /Chapters/1: level \"Levels/Level01_Rain\" is listed twice"},
         {"chapter listed twice",
          [](auto& c) { c.Edit("Resources/Level Setting.json", [](sk::Json& j) { j["Chapters"].push_back("Levels/Chapter1"); }); },
-         "Resources/Level Setting.json: /Chapters/2: chapter \"Levels/Chapter1\" is listed twice"},
+         "Resources/Level Setting.json: /Chapters/" + std::to_string(ChapterCount()) + ": chapter \"Levels/Chapter1\" is listed twice"},
         {"level without its scene",
          [](auto& c) { c.Edit("Resources/Levels/Level04_Garden.json", [](sk::Json& j) { j["ForceSceneName"] = "Nowhere"; }); },
          "level \"Levels/Level04_Garden\" plays the scene \"Nowhere\", which has no file"},

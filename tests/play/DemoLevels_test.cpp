@@ -15,19 +15,29 @@
 #include "game/autoplay/LevelAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
+#include "tests/play/DemoLevelTables.h"
 
 namespace sk::test {
-namespace {
-
-struct Play {
-    const char* level;
-    const char* script;
-    bool won;
-    int stageAtEnd;  // the level manager's NowIndex when the level was decided
-    std::vector<std::string> lines;
-};
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.level << " " << p.script; }
+
+std::vector<ChapterTable>& ChapterTables() {
+    static std::vector<ChapterTable> tables;
+    return tables;
+}
+
+bool RegisterChapterTable(ChapterTable table) {
+    ChapterTables().push_back(table);
+    return true;
+}
+
+std::vector<Play> LaterChapterPlays() {
+    std::vector<Play> plays;
+    for (const ChapterTable& t : ChapterTables()) plays.insert(plays.end(), t.plays().begin(), t.plays().end());
+    return plays;
+}
+
+namespace {
 
 // What each demo level of the first chapter prints with each of its scripts, line for line.
 const std::vector<Play>& Plays() {
@@ -137,34 +147,23 @@ const std::vector<Play>& Chapter2Plays() {
     return plays;
 }
 
-// The table of each chapter of the level table, by position; a chapter without one has none.
-const std::vector<Play>& ChapterPlays(std::size_t chapter) {
-    static const std::vector<Play> none;
+// The plays of each chapter of the level table, by position: the first two from the tables here,
+// later ones from the tables their files register (a level's chapter is where the level table puts it).
+std::vector<Play> ChapterPlays(std::size_t chapter) {
     if (chapter == 0) return Plays();
     if (chapter == 1) return Chapter2Plays();
-    return none;
+    std::vector<Play> plays;
+    LevelSetting* table = LevelSetting::Instance();
+    if (!table || chapter >= table->Chapters.size() || !table->Chapters[chapter]) return plays;
+    for (const Play& p : LaterChapterPlays())
+        for (auto& l : table->Chapters[chapter]->Levels)
+            if (l && l->SceneName() == p.level) plays.push_back(p);
+    return plays;
 }
-
-// What the scene shows once a level is decided: the state of one object of the level's scene.
-enum class Property { Position, Angle, Scale };  // world position, world angle (degrees), local scale
-
-struct Shown {
-    const char* object;
-    Property property;
-    Vector3 value;  // an angle is (0, 0, degrees)
-};
 
 // Where the props of a level wait until an outcome brings them on.
 constexpr Vector3 kOffstage{-9, 0, 0};
 constexpr Vector3 kUnscaled{1, 1, 1};
-
-// Per level, what its last speech says must be seen after the win script and after the lose script:
-// the things the speech names, in place (and the other outcome's props still off stage).
-struct Outcome {
-    const char* level;
-    std::vector<Shown> won;
-    std::vector<Shown> lost;
-};
 
 const std::vector<Outcome>& Outcomes() {
     using P = Property;
@@ -241,6 +240,9 @@ const std::vector<Outcome>& Outcomes() {
 const Outcome* OutcomeOf(const std::string& level) {
     for (auto& o : Outcomes())
         if (level == o.level) return &o;
+    for (const ChapterTable& t : ChapterTables())
+        for (auto& o : t.outcomes())
+            if (level == o.level) return &o;
     return nullptr;
 }
 
@@ -281,28 +283,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-class DemoLevels : public GameWorld, public ::testing::WithParamInterface<Play> {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        UseGameAssets();
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-    }
-    void TearDown() override {
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-        GameWorld::TearDown();
-    }
-    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
-        LevelSetting* table = LevelSetting::Instance();
-        if (!table) return nullptr;
-        for (auto& l : table->Levels())
-            if (l && l->SceneName() == name) return l;
-        return nullptr;
-    }
-};
-
 TEST_P(DemoLevels, PlaysThroughItsSceneAsItsScriptSays) {
     const Play& play = GetParam();
     auto level = LevelNamed(play.level);
@@ -337,7 +317,6 @@ TEST_P(DemoLevels, PlaysThroughItsSceneAsItsScriptSays) {
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
-const auto PlayName = [](const auto& info) { return std::string(info.param.level) + "_" + info.param.script; };
 INSTANTIATE_TEST_SUITE_P(Chapter1, DemoLevels, ::testing::ValuesIn(Plays()), PlayName);
 INSTANTIATE_TEST_SUITE_P(Chapter2, DemoLevels, ::testing::ValuesIn(Chapter2Plays()), PlayName);
 

@@ -194,6 +194,10 @@ META = {
 }
 
 
+# Other settings assets the levels use (animator controllers...): resource path -> JSON.
+RESOURCES = {}
+
+
 # ---------------------------------------------------------------------------------------------
 # Texts: key -> the seven languages, in LANGS order.
 
@@ -807,6 +811,9 @@ class TreeBuilder:
         if kind == "spin":
             return {"type": "SpinMotion", "agent": ref, "transformMode": o[2], "targetPosition": o[3],
                     "time": MOTION_TIME}
+        if kind == "task":
+            # Any other task on that object: ("task", name, {"type": ..., fields}, extra frames).
+            return dict(o[2], agent=ref)
         raise ValueError(kind)
 
 
@@ -825,7 +832,8 @@ def script_events(level, picks):
         for step in steps:
             kind = step[0]
             if kind == "say":
-                frame += speech_frames(step[1])
+                # Outcomes that hold the game up (an advert break) add their frames.
+                frame += speech_frames(step[1]) + sum(o[3] for o in (step[3] if len(step) == 4 else []) if o[0] == "task")
             elif kind == "choice":
                 pick = picks.pop(0)
                 frame += MARGIN
@@ -862,6 +870,17 @@ def script_events(level, picks):
     return {"events": events}
 
 
+def object_ids(objects):
+    """Object ids by name, children included (outcomes may act on a child: a hole in a mask, a scarf)."""
+    ids = {}
+    for obj in objects:
+        if "id" in obj:
+            ids.setdefault(obj["name"], obj["id"])
+        for name, oid in object_ids(obj.get("children", [])).items():
+            ids.setdefault(name, oid)
+    return ids
+
+
 def level_scene(level):
     objects = [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -870,6 +889,9 @@ def level_scene(level):
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         sprite_object(90, "Background", level.background, (0, 0), -10),
     ]
+    # A level whose tasks act on the camera names the camera object's id.
+    if getattr(level, "camera_id", None) is not None:
+        objects[0] = dict(objects[0], id=level.camera_id)
     ids = {}
     for obj in level.objects:
         objects.append(obj)
@@ -878,7 +900,7 @@ def level_scene(level):
                 ids[obj["name"]] = c["id"]
     stages = []
     for s, steps in enumerate(level.stages):
-        tb = TreeBuilder({obj["name"]: obj["id"] for obj in level.objects if "id" in obj}, s == len(level.stages) - 1)
+        tb = TreeBuilder(object_ids(level.objects), s == len(level.stages) - 1)
         start = tb.build(steps, ids)
         stages.append({"id": 1000 + s * 10, "name": f"Stage{s + 1}",
                        "components": [{"id": 1001 + s * 10, "type": "DialogueTreeController",
@@ -945,6 +967,8 @@ def generate(assets):
         out.write(f"Resources/Levels/Art/{name}.svg", body)
         if name in META:
             out.write_json(f"Resources/Levels/Art/{name}.svg.meta.json", META[name], compact=True)
+    for rel, obj in RESOURCES.items():
+        out.write_json(f"Resources/{rel}.json", obj)
     for key, langs in TEXTS.items():
         cfg = {"type": "LocalizatoinConfig"}
         cfg.update(dict(zip(LANGS, langs)))

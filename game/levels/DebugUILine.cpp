@@ -1,0 +1,5 @@
+#include "game/levels/DebugUILine.h"
+
+#include "engine/core/FieldCodec.h"
+
+SK_REGISTER(DebugUILine) { sk::RegisterComponent<DebugUILine, sk::Behaviour>("DebugUILine"); }
