@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/autoplay/LevelAutoplay.h"
+#include "game/data/LevelSetting.h"
+#include "game/levels/GameManager.h"
+#include "game/mechanics/DestructibleTerrainManager.h"
+#include "game/mechanics/DestructibleTrunk.h"
+#include "support/GameWorld.h"
+
+namespace sk::test {
+namespace {
+
+// Where an object of the level's scene must be once the level is decided: inside a box.
+struct Seen {
+    const char* object;
+    Rect box;  // world x, y, width, height
+};
+
+struct Play {
+    const char* level;
+    const char* script;
+    bool won;
+    std::vector<std::string> lines;
+    std::vector<Seen> seen;
+};
+
+void PrintTo(const Play& p, std::ostream* os) { *os << p.level << " " << p.script; }
+
+// Props wait off stage until an outcome brings them on.
+constexpr Rect kOffstage{-9.1f, -0.1f, 0.2f, 0.2f};
+
+const std::vector<Play>& Plays() {
+    static const std::vector<Play> plays = {
+        {"Level27_Dune", "win", true,
+         {"level Level27_Dune (win script)", "  speech: Tom's ball is stuck on top of the dune.",
+          "  speech: Dig a tunnel so it rolls into the basket!", "  mode begun: Dune", "  mode ended: Dune key \"basket\"",
+          "  speech: Bump, bump... into the basket! Well dug!", "  stage 1/1 won", "  level won"},
+         // The ball rolled down the tunnel into the basket on the right, a star over it.
+         {{"Ball", {1.2f, -3.7f, 2.4f, 0.8f}}, {"Star", {1.85f, -2.35f, 0.1f, 0.1f}}, {"Pop", kOffstage}}},
+        {"Level27_Dune", "lose", false,
+         {"level Level27_Dune (lose script)", "  speech: Tom's ball is stuck on top of the dune.",
+          "  speech: Dig a tunnel so it rolls into the basket!", "  mode begun: Dune", "  mode ended: Dune key \"cactus\"",
+          "  speech: Pop! The ball rolled onto the cactus.", "  stage 1/1 lost", "  level lost"},
+         // On the cactus at the left, burst.
+         {{"Ball", {-3.6f, -3.7f, 2.4f, 0.8f}}, {"Pop", {-1.95f, -3.05f, 0.1f, 0.1f}}, {"Star", kOffstage}}},
+    };
+    return plays;
+}
+
+SceneObject* FindInScene(const std::string& scene, const std::string& name) {
+    for (SceneObject* o : SceneObject::AllActive())
+        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
+    return nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (auto& l : lines) s += l + "\n";
+    return s;
+}
+
+class Chapter5Terrain : public GameWorld, public ::testing::WithParamInterface<Play> {
+protected:
+    void SetUp() override {
+        GameWorld::SetUp();
+        UseGameAssets();
+        LevelSetting::ResetForTests();
+        GameManager::ResetForTests();
+    }
+    void TearDown() override {
+        LevelSetting::ResetForTests();
+        GameManager::ResetForTests();
+        GameWorld::TearDown();
+    }
+    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
+        LevelSetting* table = LevelSetting::Instance();
+        if (!table) return nullptr;
+        for (auto& l : table->Levels())
+            if (l && l->SceneName() == name) return l;
+        return nullptr;
+    }
+};
+
+TEST_P(Chapter5Terrain, PlaysThroughItsSceneAsItsScriptSays) {
+    const Play& play = GetParam();
+    auto level = LevelNamed(play.level);
+    ASSERT_TRUE(level) << play.level << " is not in the level table";
+    std::vector<std::string> lines;
+    auto result = LevelAutoplay::Play(level, play.script, [&lines](const std::string& l) { lines.push_back(l); });
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(result.decided);
+    EXPECT_EQ(result.won, play.won);
+    EXPECT_TRUE(result.asExpected());
+    EXPECT_EQ(Joined(lines), Joined(play.lines));
+    for (const Seen& s : play.seen) {
+        SceneObject* o = FindInScene(play.level, s.object);
+        ASSERT_NE(o, nullptr) << s.object;
+        const Vector3 p = o->transform()->position();
+        EXPECT_TRUE(p.x >= s.box.x && p.x <= s.box.x + s.box.width && p.y >= s.box.y && p.y <= s.box.y + s.box.height)
+            << s.object << " is at " << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+const auto PlayName = [](const auto& info) { return std::string(info.param.level) + "_" + info.param.script; };
+INSTANTIATE_TEST_SUITE_P(Chapter5, Chapter5Terrain, ::testing::ValuesIn(Plays()), PlayName);
+
+// Every level of the chapter is played above with each of its scripts.
+TEST_F(Chapter5Terrain, EveryLevelOfTheChapterIsPlayedWithEachOfItsScripts) {
+    LevelSetting* table = LevelSetting::Instance();
+    ASSERT_TRUE(table);
+    bool found = false;
+    for (auto& chapter : table->Chapters) {
+        if (!chapter || chapter->Levels.empty() || chapter->path() != "Levels/Chapter5") continue;
+        found = true;
+        for (auto& l : chapter->Levels) {
+            ASSERT_TRUE(l);
+            int covered = 0;
+            for (auto& p : Plays()) covered += p.level == l->SceneName() ? 1 : 0;
+            const int scripts = (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win")) ? 1 : 0) +
+                                (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
+            EXPECT_EQ(scripts, 2) << l->SceneName();
+            EXPECT_EQ(covered, scripts) << l->SceneName();
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace sk::test
