@@ -7,6 +7,7 @@ void DestructibleBlock::UpdateSubEdgeMesh(ClipperLib::Paths&& inPolygons, float 
     ClipperLib::Paths adopted = std::move(inPolygons);
     polygons.clear();
     polygons = std::move(adopted);
+    colliderStale = true;
 
     std::size_t n = 0;
     for (const auto& p : polygons) n += p.size();

@@ -15,6 +15,8 @@ public:
     std::vector<sk::Vector2> subTexCoords;
     std::vector<sk::Vector3> subNormals;
     std::vector<std::uint32_t> subTriangles;
+    // Set when the sand changed and the cell's collider has not yet been given the new outlines.
+    bool colliderStale = true;
 
     // Takes `inPolygons` as the cell's sand and rebuilds the walls from z = 0 back to z = depth.
     void UpdateSubEdgeMesh(ClipperLib::Paths&& inPolygons, float depth);

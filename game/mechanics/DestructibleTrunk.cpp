@@ -86,8 +86,9 @@ void DestructibleTrunk::Initialize() {
     sk::SceneObject* edgeObject = Child(sceneObject(), "EdgeVisual");
     edgeMesh = std::make_shared<sk::Mesh>();
     edgeObject->AddComponent<sk::MeshFilter>()->sharedMesh = edgeMesh;
-    edgeCollider = edgeObject->AddComponent<sk::OutlineCollider2D>();
     edgeObject->AddComponent<sk::MeshRenderer>()->SetSharedMaterial(edgeMaterial);
+    edgeColliders.clear();
+    for (std::size_t i = 0; i < blocks.size(); ++i) edgeColliders.push_back(edgeObject->AddComponent<sk::OutlineCollider2D>());
 
     for (int col = 0; col < resolutionX; ++col) {
         for (int row = 0; row < resolutionY; ++row) {
@@ -146,25 +147,31 @@ void DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
 }
 
 void DestructibleTrunk::UpdateEdgeMesh() {
-    std::size_t v = 0, i = 0, loops = 0;
+    std::size_t v = 0, i = 0;
     for (const auto& block : blocks) {
         v += block.subVertices.size();
         i += block.subTriangles.size();
-        loops += block.polygons.size();
     }
     if (!edgeMesh) edgeMesh = std::make_shared<sk::Mesh>();
     sk::Mesh& mesh = *edgeMesh;
     mesh.Clear();
     mesh.vertices.reserve(v);
     mesh.uv.reserve(v);
-    mesh.triangles.reserve(i);
-    std::vector<sk::OutlineCollider2D::Outline> outlines;
-    outlines.reserve(loops);
-    for (const auto& block : blocks) {
+    mesh.triangles.resize(i);
+    std::uint32_t* out = mesh.triangles.data();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        DestructibleBlock& block = blocks[b];
         const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
         mesh.vertices.insert(mesh.vertices.end(), block.subVertices.begin(), block.subVertices.end());
         mesh.uv.insert(mesh.uv.end(), block.subTexCoords.begin(), block.subTexCoords.end());
-        for (std::uint32_t index : block.subTriangles) mesh.triangles.push_back(index + base);
+        const std::uint32_t* in = block.subTriangles.data();
+        for (std::size_t k = 0, n = block.subTriangles.size(); k < n; ++k) *out++ = in[k] + base;
+        if (!block.colliderStale) continue;
+        block.colliderStale = false;
+        if (b >= edgeColliders.size() || !edgeColliders[b]) continue;
+        // Given the cell's new outlines, the collider's physics shapes are rebuilt from the new walls.
+        std::vector<sk::OutlineCollider2D::Outline> outlines;
+        outlines.reserve(block.polygons.size());
         for (const auto& polygon : block.polygons) {
             sk::OutlineCollider2D::Outline outline;
             outline.reserve(polygon.size());
@@ -174,9 +181,8 @@ void DestructibleTrunk::UpdateEdgeMesh() {
             }
             outlines.push_back(std::move(outline));
         }
+        edgeColliders[b]->setOutlines(std::move(outlines));
     }
-    // Assigning again rebuilds the physics shape from the new walls.
-    if (edgeCollider) edgeCollider->setOutlines(std::move(outlines));
 }
 
 double DestructibleTrunk::SandArea() const {

@@ -33,8 +33,9 @@ public:
     float height = 0.f;
     std::shared_ptr<sk::Mesh> faceMesh;
     std::shared_ptr<sk::Mesh> edgeMesh;
-    // The physics shape of the walls: their edges at z = 0, each cell's outlines as closed loops.
-    sk::Handle<sk::OutlineCollider2D> edgeCollider;
+    // The physics shape of the walls: their edges at z = 0 as closed loops, one collider a cell (on
+    // "EdgeVisual", in the order of `blocks`) so that a clip rebuilds only the cells it changed.
+    std::vector<sk::Handle<sk::OutlineCollider2D>> edgeColliders;
     std::vector<DestructibleBlock> blocks;
     sk::Handle<DestructibleTrunkFaceRenderer> renderer;
 

@@ -225,14 +225,13 @@ TEST_F(Terrain, TheColliderFollowsTheSandWithoutDegenerateEdges) {
         if (i % 20 == 0) Frames(1);
     }
     Frames(1);
-    OutlineCollider2D* collider = t->edgeCollider.get();
-    ASSERT_NE(collider, nullptr);
+    ASSERT_EQ(t->edgeColliders.size(), t->blocks.size());
     // Expected edges: every outline point apart from the one kept before it by the weld distance,
     // counted here from the cells' polygons.
-    int raw = 0, kept = 0;
+    int raw = 0, kept = 0, shapes = 0;
     const float w = ShapeGeometry2D::kWeldDistance;
-    for (const auto& block : t->blocks)
-        for (const auto& polygon : block.polygons) {
+    for (std::size_t b = 0; b < t->blocks.size(); ++b) {
+        for (const auto& polygon : t->blocks[b].polygons) {
             std::vector<Vector2> loop;
             for (Vector2 p : Points(polygon)) {
                 ++raw;
@@ -241,8 +240,11 @@ TEST_F(Terrain, TheColliderFollowsTheSandWithoutDegenerateEdges) {
             while (loop.size() > 1 && Vector2::Distance(loop.back(), loop.front()) < w) loop.pop_back();
             kept += loop.size() < 2 ? 0 : (loop.size() == 2 ? 1 : static_cast<int>(loop.size()));
         }
+        ASSERT_TRUE(t->edgeColliders[b]);
+        shapes += t->edgeColliders[b]->shapeCount();
+    }
     EXPECT_GT(raw, kept) << "the stroke should have left edges shorter than Box2D's slop";
-    EXPECT_EQ(collider->shapeCount(), kept);
+    EXPECT_EQ(shapes, kept);
 }
 
 TEST_F(Terrain, ABodyRestingOnTheSandFallsThroughADugHole) {
