@@ -11,6 +11,7 @@
 #include "game/levels/GameManager.h"
 #include "game/mechanics/DestructibleTerrainManager.h"
 #include "game/mechanics/DestructibleTrunk.h"
+#include "play/LaterChapterPlays.h"
 #include "support/GameWorld.h"
 
 namespace sk::test {
@@ -52,6 +53,12 @@ const std::vector<Play>& Plays() {
     };
     return plays;
 }
+
+// The whole-game autoplay test expects these lines too.
+const bool kListed = [] {
+    for (const Play& p : Plays()) LaterChapterPlays()[{p.level, p.script}] = p.lines;
+    return true;
+}();
 
 SceneObject* FindInScene(const std::string& scene, const std::string& name) {
     for (SceneObject* o : SceneObject::AllActive())
