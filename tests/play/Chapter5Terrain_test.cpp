@@ -50,6 +50,18 @@ const std::vector<Play>& Plays() {
           "  speech: Pop! The ball rolled onto the cactus.", "  stage 1/1 lost", "  level lost"},
          // On the cactus at the left, burst.
          {{"Ball", {-3.6f, -3.7f, 2.4f, 0.8f}}, {"Pop", {-1.95f, -3.05f, 0.1f, 0.1f}}, {"Star", kOffstage}}},
+        {"Level28_Hedgehog", "win", true,
+         {"level Level28_Hedgehog (win script)", "  speech: An orange fell on the hill above the hedgehog.",
+          "  speech: Dig around the rock to bring it down!", "  mode begun: Hill", "  mode ended: Hill key \"hedgehog\"",
+          "  speech: Yum! The hedgehog loves its orange.", "  stage 1/1 won", "  level won"},
+         // Over the rock and down to the hedgehog on the right, a heart over it.
+         {{"Ball", {1.2f, -3.7f, 2.4f, 0.8f}}, {"Heart", {2.25f, -2.45f, 0.1f, 0.1f}}, {"Splash", kOffstage}}},
+        {"Level28_Hedgehog", "lose", false,
+         {"level Level28_Hedgehog (lose script)", "  speech: An orange fell on the hill above the hedgehog.",
+          "  speech: Dig around the rock to bring it down!", "  mode begun: Hill", "  mode ended: Hill key \"stream\"",
+          "  speech: Splash! The orange floats away down the stream.", "  stage 1/1 lost", "  level lost"},
+         // Straight down into the stream on the left.
+         {{"Ball", {-3.6f, -3.7f, 3.6f, 0.8f}}, {"Splash", {-2.25f, -3.25f, 0.1f, 0.1f}}, {"Heart", kOffstage}}},
     };
     return plays;
 }

@@ -130,3 +130,63 @@ LEVELS.append(Level(
     {"win": [{"branch": 0, "gesture": stroke([(0.0, 0.9), (0.8, -0.4), (1.7, -2.0), (2.0, -3.1)])}],
      "lose": [{"branch": 1, "gesture": stroke([(0.0, 0.9), (-0.8, -0.4), (-1.7, -2.0), (-2.0, -3.1)])}]},
     "level27_dune", chapter=CHAPTER5))
+
+ART.update({
+    "level28_meadow": svg(720, 1280, '<rect width="720" height="1280" fill="#cdeefa"/>'
+                          '<path d="M0 540 Q200 470 420 520 T720 500 V1280 H0 Z" fill="#9cc97a"/>'
+                          '<rect y="1010" width="720" height="270" fill="#4d8fc7"/>'
+                          '<path d="M0 1040 Q60 1025 120 1040 T240 1040 T360 1040 T480 1040 T600 1040 T720 1040" '
+                          'stroke="#cfe8ff" stroke-width="6" fill="none"/>'),
+    "level28_soil": svg(600, 350, '<rect width="600" height="350" fill="#8b5e3c"/>'
+                        '<rect width="600" height="24" fill="#6aa84f"/>'
+                        + "".join(f'<ellipse cx="{(i * 89) % 600}" cy="{50 + (i * 127) % 290}" rx="{5 + i % 5}" ry="3" fill="#6f4a2e"/>'
+                                  for i in range(50))),
+    "level28_orange": svg(60, 60, '<circle cx="30" cy="31" r="28" fill="#f3841e" stroke="#c45f0a" stroke-width="3"/>'
+                          '<path d="M30 4 Q36 -2 44 4 Q36 8 30 4 Z" fill="#4f7a3a"/><circle cx="21" cy="22" r="5" fill="#f9b15f"/>'),
+    "level28_rock": svg(160, 80, '<path d="M6 70 Q2 30 30 14 Q70 0 120 8 Q156 20 154 60 Q150 78 120 78 H20 Q8 78 6 70 Z" '
+                        'fill="#8d99ae" stroke="#5c677d" stroke-width="5"/>'),
+    "level28_hedgehog": svg(140, 90, '<path d="M10 80 Q10 20 70 14 Q128 20 128 80 Z" fill="#7a5230"/>'
+                            '<g stroke="#4a2f1a" stroke-width="4">' + "".join(
+                                f'<line x1="{x}" y1="{y}" x2="{x - 6}" y2="{y - 12}"/>' for x, y in
+                                ((30, 50), (50, 34), (72, 28), (94, 34), (112, 50), (60, 56), (88, 56))) + '</g>'
+                            '<ellipse cx="122" cy="70" rx="16" ry="12" fill="#e0b084"/><circle cx="126" cy="66" r="3" fill="#222"/>'),
+    "level28_heart": svg(100, 90, '<path d="M50 86 L10 46 Q-6 24 14 10 Q34 -2 50 22 Q66 -2 86 10 Q106 24 90 46 Z" fill="#e63946"/>'),
+    "level28_splash": svg(160, 90, '<ellipse cx="80" cy="76" rx="62" ry="12" fill="none" stroke="#cfe8ff" stroke-width="6"/>'
+                          '<g fill="#cfe8ff"><path d="M40 54 Q28 34 40 14 Q52 34 40 54 Z"/><path d="M80 44 Q68 24 80 4 Q92 24 80 44 Z"/>'
+                          '<path d="M120 54 Q108 34 120 14 Q132 34 120 54 Z"/></g>'),
+})
+
+# 28: dig around the rock so the orange rolls to the hedgehog, not into the stream.
+text("7801", "An orange fell on the hill above the hedgehog.", "一个橙子掉在刺猬上方的小山上。", "一個橙子掉在刺蝟上方的小山上。",
+     "고슴도치 위 언덕에 오렌지가 떨어졌어요.", "ハリネズミの上の丘にオレンジが落ちた。", "Eine Orange ist auf den Hügel über dem Igel gefallen.",
+     "Uma laranja caiu no morro acima do ouriço.")
+text("7802", "Dig around the rock to bring it down!", "绕过石头挖下去，把它送下来！", "繞過石頭挖下去，把它送下來！", "바위를 피해 파서 내려보내요!",
+     "岩をよけてほり、下までころがそう！", "Grab um den Stein herum und hol sie herunter!", "Cave em volta da pedra para trazê-la!")
+text("7803", "Yum! The hedgehog loves its orange.", "好吃！刺猬很喜欢这个橙子。", "好吃！刺蝟很喜歡這個橙子。", "냠! 고슴도치가 오렌지를 좋아해요.",
+     "おいしい！ハリネズミはオレンジが大好き。", "Lecker! Der Igel liebt seine Orange.", "Que delícia! O ouriço adorou a laranja.")
+text("7804", "Splash! The orange floats away down the stream.", "扑通！橙子顺着小溪漂走了。", "撲通！橙子順著小溪漂走了。", "풍덩! 오렌지가 개울을 따라 떠내려가요.",
+     "ポチャン！オレンジは川に流されていった。", "Platsch! Die Orange treibt den Bach hinunter.", "Splash! A laranja foi levada pelo riacho.")
+ORANGE = (-2.2, 0.8)
+HEDGEHOG = (2.3, -3.3)
+LEVELS.append(Level(
+    "Level28_Hedgehog", 7, 40,
+    [sand_slab(100, "Hill", (-3.0, -3.0), 0.5, 12, 7, "level28_soil", 101),
+     finger(102),
+     ball(103, 104, "level28_orange", ORANGE, 0.3, 3),
+     solid(105, "Rock", "level28_rock", (-0.5, -1.0), (1.6, 0.8), 2),
+     solid(106, "Bank", None, (0.0, -4.0), (7.2, 0.8)),
+     solid(107, "WallLeft", None, (-3.9, -1.0), (0.6, 10.0)),
+     solid(108, "WallRight", None, (3.9, -1.0), (0.6, 10.0)),
+     sprite_object(109, "Hedgehog", "level28_hedgehog", HEDGEHOG, 4),
+     goal_zone(110, "HedgehogZone", (2.4, -3.3), (2.4, 0.7), 101, 104, "hedgehog"),
+     goal_zone(111, "StreamZone", (-1.8, -3.3), (3.6, 0.7), 101, 104, "stream"),
+     prop(112, "Heart", "level28_heart", 5), prop(113, "Splash", "level28_splash", 5)],
+    [[("say", "7801", True), ("say", "7802", True),
+      ("mode", "Hill", [
+          # A heart over the hedgehog with its orange.
+          ("hedgehog", [("say", "7803", True, [place("Heart", (2.3, -2.4))]), ("win",)]),
+          # A splash where it dropped into the stream.
+          ("stream", [("say", "7804", True, [place("Splash", (-2.2, -3.2))]), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": stroke([(-2.2, 0.3), (-0.5, -0.1), (1.0, -0.4), (2.0, -2.0), (2.2, -3.1)])}],
+     "lose": [{"branch": 1, "gesture": stroke([(-2.2, 0.3), (-2.2, -3.1)])}]},
+    "level28_meadow", chapter=CHAPTER5))
