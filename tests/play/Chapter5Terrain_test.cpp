@@ -42,26 +42,26 @@ const std::vector<Play>& Plays() {
          {"level Level27_Dune (win script)", "  speech: Tom's ball is stuck on top of the dune.",
           "  speech: Dig a tunnel so it rolls into the basket!", "  mode begun: Dune", "  mode ended: Dune key \"basket\"",
           "  speech: Bump, bump... into the basket! Well dug!", "  stage 1/1 won", "  level won"},
-         // The ball rolled down the tunnel into the basket on the right, a star over it.
-         {{"Ball", {1.2f, -3.7f, 2.4f, 0.8f}}, {"Star", {1.85f, -2.35f, 0.1f, 0.1f}}, {"Pop", kOffstage}}},
+         // The ball rolled down the tunnel into the basket at the bottom right, a star over it.
+         {{"Ball", {1.4f, -3.0f, 1.2f, 0.7f}}, {"Star", {1.95f, -1.85f, 0.1f, 0.1f}}, {"Pop", kOffstage}}},
         {"Level27_Dune", "lose", false,
          {"level Level27_Dune (lose script)", "  speech: Tom's ball is stuck on top of the dune.",
           "  speech: Dig a tunnel so it rolls into the basket!", "  mode begun: Dune", "  mode ended: Dune key \"cactus\"",
           "  speech: Pop! The ball rolled onto the cactus.", "  stage 1/1 lost", "  level lost"},
-         // On the cactus at the left, burst.
-         {{"Ball", {-3.6f, -3.7f, 2.4f, 0.8f}}, {"Pop", {-1.95f, -3.05f, 0.1f, 0.1f}}, {"Star", kOffstage}}},
+         // Down on the cactus at the bottom left, burst.
+         {{"Ball", {-2.6f, -3.0f, 1.2f, 0.7f}}, {"Pop", {-1.65f, -2.55f, 0.1f, 0.1f}}, {"Star", kOffstage}}},
         {"Level28_Hedgehog", "win", true,
          {"level Level28_Hedgehog (win script)", "  speech: An orange fell on the hill above the hedgehog.",
           "  speech: Dig around the rock to bring it down!", "  mode begun: Hill", "  mode ended: Hill key \"hedgehog\"",
           "  speech: Yum! The hedgehog loves its orange.", "  stage 1/1 won", "  level won"},
          // Over the rock and down to the hedgehog on the right, a heart over it.
-         {{"Ball", {1.2f, -3.7f, 2.4f, 0.8f}}, {"Heart", {2.25f, -2.45f, 0.1f, 0.1f}}, {"Splash", kOffstage}}},
+         {{"Ball", {1.6f, -3.0f, 1.2f, 0.7f}}, {"Heart", {2.15f, -1.75f, 0.1f, 0.1f}}, {"Splash", kOffstage}}},
         {"Level28_Hedgehog", "lose", false,
          {"level Level28_Hedgehog (lose script)", "  speech: An orange fell on the hill above the hedgehog.",
           "  speech: Dig around the rock to bring it down!", "  mode begun: Hill", "  mode ended: Hill key \"stream\"",
           "  speech: Splash! The orange floats away down the stream.", "  stage 1/1 lost", "  level lost"},
          // Straight down into the stream on the left.
-         {{"Ball", {-3.6f, -3.7f, 3.6f, 0.8f}}, {"Splash", {-2.25f, -3.25f, 0.1f, 0.1f}}, {"Heart", kOffstage}}},
+         {{"Ball", {-2.8f, -3.0f, 1.2f, 0.7f}}, {"Splash", {-2.25f, -2.35f, 0.1f, 0.1f}}, {"Heart", kOffstage}}},
     };
     return plays;
 }

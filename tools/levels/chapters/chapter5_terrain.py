@@ -107,28 +107,29 @@ text("7703", "Bump, bump... into the basket! Well dug!", "咕噜咕噜……滚�
 text("7704", "Pop! The ball rolled onto the cactus.", "噗！球滚到仙人掌上扎破了。", "噗！球滾到仙人掌上扎破了。", "펑! 공이 선인장에 굴러가 터졌어요.",
      "パン！ボールがサボテンにささった。", "Peng! Der Ball ist in den Kaktus gerollt.", "Pou! A bola rolou até o cacto.")
 DUNE_BALL = (0.0, 1.3)
-BASKET, CACTUS = (1.9, -3.3), (-1.9, -3.25)
+# Buried at the bottom of the slab, on the floor: the tunnel has to end at one of them.
+BASKET, CACTUS = (2.0, -2.65), (-2.0, -2.45)
 LEVELS.append(Level(
     "Level27_Dune", 7, 40,
     [sand_slab(100, "Dune", (-2.5, -3.0), 0.5, 10, 8, "level27_sand", 101),
      finger(102),
      ball(103, 104, "level27_ball", DUNE_BALL, 0.3, 3),
-     solid(105, "Floor", "level27_floor", (0.0, -4.0), (7.2, 0.8)),
+     solid(105, "Floor", "level27_floor", (0.0, -3.4), (7.2, 0.8)),
      solid(106, "WallLeft", None, (-3.9, -1.0), (0.6, 10.0)),
      solid(107, "WallRight", None, (3.9, -1.0), (0.6, 10.0)),
      sprite_object(108, "Basket", "level27_basket", BASKET, 4),
      sprite_object(109, "Cactus", "level27_cactus", CACTUS, 2),
-     goal_zone(110, "BasketZone", (2.4, -3.3), (2.4, 0.7), 101, 104, "basket"),
-     goal_zone(111, "CactusZone", (-2.4, -3.3), (2.4, 0.7), 101, 104, "cactus"),
+     goal_zone(110, "BasketZone", (2.0, -2.6), (1.6, 0.8), 101, 104, "basket"),
+     goal_zone(111, "CactusZone", (-2.0, -2.6), (1.6, 0.8), 101, 104, "cactus"),
      prop(112, "Star", "level27_star", 5), prop(113, "Pop", "level27_pop", 5)],
     [[("say", "7701", True), ("say", "7702", True),
       ("mode", "Dune", [
           # A star over the basket the ball dropped into.
-          ("basket", [("say", "7703", True, [place("Star", (1.9, -2.3))]), ("win",)]),
+          ("basket", [("say", "7703", True, [place("Star", (2.0, -1.8))]), ("win",)]),
           # The ball bursts on the cactus.
-          ("cactus", [("say", "7704", True, [place("Pop", (-1.9, -3.0))]), ("lose",)])])]],
-    {"win": [{"branch": 0, "gesture": stroke([(0.0, 0.9), (0.8, -0.4), (1.7, -2.0), (2.0, -3.1)])}],
-     "lose": [{"branch": 1, "gesture": stroke([(0.0, 0.9), (-0.8, -0.4), (-1.7, -2.0), (-2.0, -3.1)])}]},
+          ("cactus", [("say", "7704", True, [place("Pop", (-1.6, -2.5))]), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": stroke([(0.0, 0.9), (0.8, -0.4), (1.7, -1.9), (2.0, -2.5)])}],
+     "lose": [{"branch": 1, "gesture": stroke([(0.0, 0.9), (-0.8, -0.4), (-1.7, -1.9), (-2.0, -2.5)])}]},
     "level27_dune", chapter=CHAPTER5))
 
 ART.update({
@@ -150,6 +151,8 @@ ART.update({
                                 f'<line x1="{x}" y1="{y}" x2="{x - 6}" y2="{y - 12}"/>' for x, y in
                                 ((30, 50), (50, 34), (72, 28), (94, 34), (112, 50), (60, 56), (88, 56))) + '</g>'
                             '<ellipse cx="122" cy="70" rx="16" ry="12" fill="#e0b084"/><circle cx="126" cy="66" r="3" fill="#222"/>'),
+    "level28_stream": svg(160, 40, '<rect width="160" height="40" rx="14" fill="#4d8fc7"/>'
+                          '<path d="M10 16 Q30 8 50 16 T90 16 T130 16" stroke="#cfe8ff" stroke-width="4" fill="none"/>'),
     "level28_heart": svg(100, 90, '<path d="M50 86 L10 46 Q-6 24 14 10 Q34 -2 50 22 Q66 -2 86 10 Q106 24 90 46 Z" fill="#e63946"/>'),
     "level28_splash": svg(160, 90, '<ellipse cx="80" cy="76" rx="62" ry="12" fill="none" stroke="#cfe8ff" stroke-width="6"/>'
                           '<g fill="#cfe8ff"><path d="M40 54 Q28 34 40 14 Q52 34 40 54 Z"/><path d="M80 44 Q68 24 80 4 Q92 24 80 44 Z"/>'
@@ -167,26 +170,28 @@ text("7803", "Yum! The hedgehog loves its orange.", "好吃！刺猬很喜欢这
 text("7804", "Splash! The orange floats away down the stream.", "扑通！橙子顺着小溪漂走了。", "撲通！橙子順著小溪漂走了。", "풍덩! 오렌지가 개울을 따라 떠내려가요.",
      "ポチャン！オレンジは川に流されていった。", "Platsch! Die Orange treibt den Bach hinunter.", "Splash! A laranja foi levada pelo riacho.")
 ORANGE = (-2.2, 0.8)
-HEDGEHOG = (2.3, -3.3)
+# At the foot of the hill: the hedgehog in its den on the right, the stream running under the left.
+HEDGEHOG, STREAM = (2.2, -2.55), (-2.2, -2.8)
 LEVELS.append(Level(
     "Level28_Hedgehog", 7, 40,
     [sand_slab(100, "Hill", (-3.0, -3.0), 0.5, 12, 7, "level28_soil", 101),
      finger(102),
      ball(103, 104, "level28_orange", ORANGE, 0.3, 3),
      solid(105, "Rock", "level28_rock", (-0.5, -1.0), (1.6, 0.8), 2),
-     solid(106, "Bank", None, (0.0, -4.0), (7.2, 0.8)),
+     solid(106, "Bank", None, (0.0, -3.4), (7.2, 0.8)),
+     sprite_object(114, "Stream", "level28_stream", STREAM, 2),
      solid(107, "WallLeft", None, (-3.9, -1.0), (0.6, 10.0)),
      solid(108, "WallRight", None, (3.9, -1.0), (0.6, 10.0)),
      sprite_object(109, "Hedgehog", "level28_hedgehog", HEDGEHOG, 4),
-     goal_zone(110, "HedgehogZone", (2.4, -3.3), (2.4, 0.7), 101, 104, "hedgehog"),
-     goal_zone(111, "StreamZone", (-1.8, -3.3), (3.6, 0.7), 101, 104, "stream"),
+     goal_zone(110, "HedgehogZone", (2.2, -2.6), (1.6, 0.8), 101, 104, "hedgehog"),
+     goal_zone(111, "StreamZone", (-2.2, -2.6), (1.6, 0.8), 101, 104, "stream"),
      prop(112, "Heart", "level28_heart", 5), prop(113, "Splash", "level28_splash", 5)],
     [[("say", "7801", True), ("say", "7802", True),
       ("mode", "Hill", [
           # A heart over the hedgehog with its orange.
-          ("hedgehog", [("say", "7803", True, [place("Heart", (2.3, -2.4))]), ("win",)]),
+          ("hedgehog", [("say", "7803", True, [place("Heart", (2.2, -1.7))]), ("win",)]),
           # A splash where it dropped into the stream.
-          ("stream", [("say", "7804", True, [place("Splash", (-2.2, -3.2))]), ("lose",)])])]],
-    {"win": [{"branch": 0, "gesture": stroke([(-2.2, 0.3), (-0.5, -0.1), (1.0, -0.4), (2.0, -2.0), (2.2, -3.1)])}],
-     "lose": [{"branch": 1, "gesture": stroke([(-2.2, 0.3), (-2.2, -3.1)])}]},
+          ("stream", [("say", "7804", True, [place("Splash", (-2.2, -2.3))]), ("lose",)])])]],
+    {"win": [{"branch": 0, "gesture": stroke([(-2.2, 0.3), (-0.5, -0.1), (1.0, -0.4), (2.0, -1.9), (2.2, -2.5)])}],
+     "lose": [{"branch": 1, "gesture": stroke([(-2.2, 0.3), (-2.2, -2.5)])}]},
     "level28_meadow", chapter=CHAPTER5))
