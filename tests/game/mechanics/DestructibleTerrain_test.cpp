@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -301,6 +302,34 @@ TEST_F(Terrain, TheFingerDigsACircleOnTouchAndACapsuleEachTimeItHasMovedFarEnoug
     EXPECT_EQ(vibrations(), 10);
     EXPECT_EQ(finger->GetVertices().size(), 12u);
     EXPECT_NEAR(finger->previousTouchPoint.x, -0.8f, 1e-3f);
+}
+
+// A shape whose outline lies outside the clipping library's range, while its bounds say it covers
+// the trunk (a damaged or hostile clip): refused with an error, the sand left as it was.
+class OutOfRangeClip : public IClip {
+public:
+    OutOfRangeClip() {
+        const ClipperLib::cInt far = std::numeric_limits<ClipperLib::cInt>::max() - 1;
+        vertices_ = {{far, far}, {far, -far}, {-far, -far}};
+    }
+    ClipBounds GetBounds() const override { return {{0.f, 0.f}, {1.f, 1.f}}; }
+    const std::vector<ClipperLib::IntPoint>& GetVertices() const override { return vertices_; }
+    const Mesh& GetMesh() const override { return mesh_; }
+    bool CheckBlockOverlapping(Vector2, float) const override { return true; }
+
+private:
+    std::vector<ClipperLib::IntPoint> vertices_;
+    Mesh mesh_;
+};
+
+TEST_F(Terrain, AnOutlineBeyondTheClippingRangeIsRefusedAndTheSandKept) {
+    DestructibleTrunk* t = MakeTrunk({0.f, 0.f}, 1.f, 2, 2);
+    OutOfRangeClip clip;
+    DestructibleTerrainManager::Instance()->Clip(clip, ClipType::Sub);
+    DestructibleTerrainManager::Instance()->Clip(clip, ClipType::Add);
+    EXPECT_NEAR(t->SandArea(), 4.0, 1e-9);
+    EXPECT_GT(log_.Count(LogKind::Error), 0);
+    log_.Clear();
 }
 
 TEST(Triangulation, ConvexClockwiseOutlinesFanFromTheFirstPointAndAnticlockwiseOnesFindNoEar) {
