@@ -10,7 +10,10 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/mechanics/DestructibleTerrainManager.h"
+#include "game/levels/GModeDig.h"
 #include "game/mechanics/DestructibleTrunk.h"
+#include "game/mechanics/RuntimeCircleClipper.h"
+#include "engine/core/SceneManager.h"
 #include "play/LaterChapterPlays.h"
 #include "support/GameWorld.h"
 
@@ -149,6 +152,41 @@ TEST_F(Chapter5Terrain, EveryLevelOfTheChapterIsPlayedWithEachOfItsScripts) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// A ball that comes down onto the floor between the goals, with no sand left around it to stop it,
+// rolls off the ridge there into one of them: the level cannot stall with the ball out of reach.
+TEST_F(Chapter5Terrain, ABallDugStraightDownStillReachesAGoal) {
+    for (const char* level : {"Level27_Dune", "Level28_Hedgehog"}) {
+        SCOPED_TRACE(level);
+        SceneManager::LoadScene(level);
+        Frames(2);
+        SceneObject* ball = FindInScene(level, "Ball");
+        ASSERT_NE(ball, nullptr);
+        GModeDig* mode = nullptr;
+        RuntimeCircleClipper* finger = nullptr;
+        for (SceneObject* o : SceneObject::AllActive()) {
+            if (auto* m = o->GetComponent<GModeDig>()) mode = m;
+            if (auto* f = o->GetComponent<RuntimeCircleClipper>()) finger = f;
+        }
+        ASSERT_TRUE(mode && finger);
+        std::vector<std::string> keys;
+        mode->Begin([&keys](std::string k) { keys.push_back(k); });
+        const Vector3 at = ball->transform()->position();
+        // Everything under the ball and between the goals, from the top to the floor, in strokes of 0.5.
+        for (float x = -0.9f; x < 1.f; x += 0.6f) {
+            for (float y = at.y - 0.4f; y > -2.6f; y -= 0.5f) {
+                finger->touchPhase = TouchPhase::Moved;
+                finger->previousTouchPoint = {at.x + x, y};
+                finger->currentTouchPoint = {at.x + x, y - 0.5f};
+                finger->Build(finger->previousTouchPoint, finger->currentTouchPoint);
+                DestructibleTerrainManager::Instance()->Clip(*finger, finger->clipType);
+            }
+        }
+        for (int i = 0; i < 600 && keys.empty(); ++i) Frames(1);
+        EXPECT_EQ(keys.size(), 1u) << "the ball rests at " << ball->transform()->position().x << ", "
+                                    << ball->transform()->position().y;
+    }
 }
 
 }  // namespace

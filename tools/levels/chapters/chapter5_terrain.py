@@ -64,6 +64,14 @@ def solid(oid, name, art, pos, size, order=1):
     return sprite_object(oid, name, art, pos, order, extra=[box])
 
 
+def hump(oid, floor_y, half_width, height):
+    """An unseen ridge on the floor between the goals, its top a little right of the middle: a ball that
+    comes down between them rolls off it to one side, so that it always reaches one."""
+    return {"id": oid, "name": "Ridge", "transform": {"position": [0, floor_y, 0]},
+            "components": [{"type": "PolygonCollider2D",
+                            "points": [[-half_width, 0], [half_width, 0], [0.1, height]]}]}
+
+
 ART.update({
     "level27_dune": svg(720, 1280, '<rect width="720" height="1280" fill="#f6d7a7"/>'
                         '<circle cx="560" cy="220" r="90" fill="#ffe08a"/>'
@@ -119,8 +127,9 @@ LEVELS.append(Level(
      solid(107, "WallRight", None, (3.9, -1.0), (0.6, 10.0)),
      sprite_object(108, "Basket", "level27_basket", BASKET, 4),
      sprite_object(109, "Cactus", "level27_cactus", CACTUS, 2),
-     goal_zone(110, "BasketZone", (2.0, -2.6), (1.6, 0.8), 101, 104, "basket"),
-     goal_zone(111, "CactusZone", (-2.0, -2.6), (1.6, 0.8), 101, 104, "cactus"),
+     goal_zone(110, "BasketZone", (2.4, -2.6), (2.4, 0.8), 101, 104, "basket"),
+     goal_zone(111, "CactusZone", (-2.4, -2.6), (2.4, 0.8), 101, 104, "cactus"),
+     hump(114, -3.0, 1.3, 0.3),
      prop(112, "Star", "level27_star", 5), prop(113, "Pop", "level27_pop", 5)],
     [[("say", "7701", True), ("say", "7702", True),
       ("mode", "Dune", [
@@ -183,8 +192,9 @@ LEVELS.append(Level(
      solid(107, "WallLeft", None, (-3.9, -1.0), (0.6, 10.0)),
      solid(108, "WallRight", None, (3.9, -1.0), (0.6, 10.0)),
      sprite_object(109, "Hedgehog", "level28_hedgehog", HEDGEHOG, 4),
-     goal_zone(110, "HedgehogZone", (2.2, -2.6), (1.6, 0.8), 101, 104, "hedgehog"),
-     goal_zone(111, "StreamZone", (-2.2, -2.6), (1.6, 0.8), 101, 104, "stream"),
+     goal_zone(110, "HedgehogZone", (2.4, -2.6), (2.4, 0.8), 101, 104, "hedgehog"),
+     goal_zone(111, "StreamZone", (-2.4, -2.6), (2.4, 0.8), 101, 104, "stream"),
+     hump(115, -3.0, 1.3, 0.3),
      prop(112, "Heart", "level28_heart", 5), prop(113, "Splash", "level28_splash", 5)],
     [[("say", "7801", True), ("say", "7802", True),
       ("mode", "Hill", [
