@@ -27,6 +27,8 @@ struct RunOptions {
     bool verbose = false;
     bool devTools = false;  // the developers' tools the shipped game hides
     bool help = false;
+    // --tracking-url: where the analytics and exception reports go instead of the build's addresses.
+    std::optional<std::string> trackingUrl;
     DesktopNativeSettings native;
 
     // Whether this run draws: always in a window, headless only when asked.

@@ -92,6 +92,8 @@ TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
         if (takesValue) args.push_back(name == "--frames" || name == "--screenshot-every" || name == "--seed" ? "1"
                                        : name == "--language" ? "English"
                                        : name == "--consent"  ? "yes"
+                                       : name == "--tracking-url" ? "http://127.0.0.1:8765"
+                                       : name == "--remote-value" ? "confversion=1071"
                                                               : "x");
         if (name == "--screenshot-every") args.insert(args.end(), {"--out", "x"});
         if (name == "--out") args.insert(args.end(), {"--screenshot-every", "1"});
