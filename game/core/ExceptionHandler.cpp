@@ -67,7 +67,8 @@ sk::Sequence ExceptionHandler::DoPost(std::vector<std::uint8_t> data, std::strin
             if (owner) --owner->inFlight_;
         }
     } release{sk::Handle<ExceptionHandler>(this), exchange};
-    co_await sk::WaitUntil([exchange] { return exchange->isDone(); });
+    // The condition holds a plain pointer: the exchange lives in this frame until the wait is over.
+    co_await sk::WaitUntil([raw = exchange.get()] { return raw->isDone(); });
     if (exchange->error().empty() && exchange->isDone()) {
         if (onSuccessed) onSuccessed();
     } else if (onFailed) {

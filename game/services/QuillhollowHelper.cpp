@@ -459,7 +459,8 @@ sk::Sequence QuillhollowHelper::Post(std::string url, std::string envelope, std:
             if (resend) --s_resendsInFlight;
         }
     } release{sk::Handle<QuillhollowHelper>(this), exchange, resend};
-    co_await sk::WaitUntil([exchange] { return exchange->isDone(); });
+    // The condition holds a plain pointer: the exchange lives in this frame until the wait is over.
+    co_await sk::WaitUntil([raw = exchange.get()] { return raw->isDone(); });
 
     Outcome outcome;
     const long code = exchange->responseCode();
@@ -531,7 +532,8 @@ void QuillhollowHelper::SendInstallAnnouncement() {
                 if (owner) std::erase(owner->exchanges_, exchange);
             }
         } release{sk::Handle<QuillhollowHelper>(self), exchange};
-        co_await sk::WaitUntil([exchange] { return exchange->isDone(); });
+        // The condition holds a plain pointer: the exchange lives in this frame until the wait is over.
+    co_await sk::WaitUntil([raw = exchange.get()] { return raw->isDone(); });
         if (exchange->error().empty()) {
             Prefs::SetInt(KEY_INSTALL_GET_PENDING, 0);
             Prefs::Save();
