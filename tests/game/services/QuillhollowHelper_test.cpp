@@ -10,6 +10,7 @@
 #include "engine/native/NativePlatform.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/ServiceConfig.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "game/core/ExceptionHandler.h"
 #include "game/core/NQUtils.h"
@@ -506,6 +507,128 @@ TEST_F(OfflineQueue, EntriesGoBackFiveAFrameOldestFirstOnlyWhenTheyMayLeave) {
     EXPECT_EQ(handed_.front(), "e0");
     EXPECT_EQ(handed_.back(), "e11");
     EXPECT_EQ(Prefs::GetString(QHBrokenNetworkLog::QHKeyName, "-"), "");
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// Sessions and levels on a clock the test moves: the events wait in the offline queue, where they are
+// read back.
+class TrackingSessions : public GameWorld {
+protected:
+    static inline std::time_t s_wall = 0;
+    static inline TimeRecord::Clock::time_point s_steady{};
+    static TimeRecord::Clock::time_point Steady() { return s_steady; }
+
+    void SetUp() override {
+        GameWorld::SetUp();
+        UseGameAssets();
+        LevelSetting::ResetForTests();
+        NativePlatform::InstallDesktopDefaults();
+        Prefs::SetInt(QH::KEY_INSTALL, 1);
+        ServiceConfig::SetBaseUrlOverride("");  // nothing leaves: everything is kept in the queue
+        s_wall = 1'700'000'000;
+        s_steady = TimeRecord::Clock::time_point{} + std::chrono::hours(100);
+        WallClock::SetForTests([] { return s_wall; });
+        TimeRecord::SetClockForTests(&Steady);
+    }
+    void TearDown() override {
+        TimeRecord::SetClockForTests(nullptr);
+        LevelSetting::ResetForTests();
+        GameWorld::TearDown();
+    }
+    void Advance(int seconds) {
+        s_wall += seconds;
+        s_steady += std::chrono::seconds(seconds);
+    }
+    // The events made since the last call: (name, v1, v2).
+    std::vector<Strings> Made() {
+        std::vector<Strings> out;
+        const auto& queue = QHBrokenNetworkLog::jsonList();
+        for (std::size_t i = seen_; i < queue.size(); ++i) {
+            const Json e = Json::parse(queue[i]);
+            out.push_back({e["$action"], e.value("v1", std::string("-")), e.value("v2", std::string("-"))});
+        }
+        seen_ = queue.size();
+        return out;
+    }
+    int SessionIndex() { return Prefs::GetInt(QH::KEY_SESSION_INDEX, 0); }
+    std::size_t seen_ = 0;
+};
+
+TEST_F(TrackingSessions, LoginsSessionsAndTheirIndexFollowBackgroundAndResume) {
+    QH::Init("1199", LoopbackCollector::kKey);
+    QH::TriggerAppStartEvent();
+    QuillhollowHelper* qh = QH::Instance();
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"$login", "-", "-"}}));
+    EXPECT_EQ(SessionIndex(), 1);
+    Advance(1);
+    qh->OnApplicationPause(false);  // the engine's own resume right after start: not counted again
+    EXPECT_TRUE(Made().empty());
+    Advance(29);
+    qh->OnApplicationPause(true);
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"background", "30.000", "0"}, {"$session", "30", "1"}}));
+    Advance(45);
+    qh->OnApplicationPause(false);
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"$login", "-", "-"}}));
+    EXPECT_EQ(SessionIndex(), 1);  // back within a minute: the same session
+    Advance(5);
+    qh->OnApplicationPause(true);
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"background", "5.000", "0"}, {"$session", "5", "1"}}));
+    Advance(61);
+    qh->OnApplicationPause(false);
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"$login", "-", "-"}}));
+    EXPECT_EQ(SessionIndex(), 2);
+    qh->OnApplicationPause(true);  // within the same second: no session to report
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"background", "0.000", "0"}}));
+}
+
+TEST_F(TrackingSessions, ALevelReportsTheTimePlayedWithoutTheBackground) {
+    QH::Init("1199", LoopbackCollector::kKey);
+    QH::TriggerAppStartEvent();
+    QuillhollowHelper* qh = QH::Instance();
+    Made();
+    Advance(10);
+    QH::LevelStart(QH::LevelStartType::MainStart);
+    Advance(40);
+    qh->OnApplicationPause(true);
+    Advance(20);
+    qh->OnApplicationPause(false);
+    Advance(40);
+    QH::LevelEnd(QH::LevelEndType::Win);
+    const auto made = Made();
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.front(), (Strings{"levelStart", "1", "-"}));
+    EXPECT_EQ(made.back(), (Strings{"levelEnd", "80.000", "1"}));
+    // The background event counted the level started in the session.
+    EXPECT_EQ(made[1], (Strings{"background", "50.000", "1"}));
+}
+
+TEST_F(TrackingSessions, MidnightEndsOneSessionAndStartsTheNext) {
+    QH::Init("1199", LoopbackCollector::kKey);
+    QH::TriggerAppStartEvent();
+    QuillhollowHelper* qh = QH::Instance();
+    Made();
+    const int index = SessionIndex();
+    // The second before midnight, local time.
+    const std::tm now = WallClock::LocalNow();
+    s_wall += (23 * 3600 + 59 * 60 + 59) - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
+    qh->OnTickBySecond();
+    auto made = Made();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0][0], "background");
+    EXPECT_EQ(made[1][0], "$session");
+    EXPECT_EQ(made[1][2], std::to_string(index));
+    Advance(1);
+    qh->OnTickBySecond();
+    EXPECT_EQ(Made(), (std::vector<Strings>{{"$login", "-", "-"}}));
+    EXPECT_EQ(SessionIndex(), index + 1);
+    Advance(1);
+    qh->OnTickBySecond();
+    EXPECT_TRUE(Made().empty());
 }
 
 }  // namespace
