@@ -79,8 +79,16 @@ void QHBrokenNetworkLog::Update() {
     }
     // Saved first: an entry that fails to go out comes back through AddNewLog, never twice.
     Save();
-    for (const std::string& entry : batch)
-        if (!entry.empty()) s_resend(entry);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        try {
+            if (!batch[i].empty()) s_resend(batch[i]);
+        } catch (...) {
+            // What was not handed over yet goes back to the front, in its order.
+            for (std::size_t j = batch.size(); j-- > i + 1;) s_jsonList.push_front(std::move(batch[j]));
+            Save();
+            throw;
+        }
+    }
 }
 
 void QHBrokenNetworkLog::OnApplicationPause(bool paused) {

@@ -9,7 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StaticResets.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/native/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WallClock.h"

@@ -40,7 +40,7 @@ protected:
     std::shared_ptr<LevelConfig> Level(std::size_t i) { return LevelSetting::Instance()->Levels()[i]; }
     std::vector<Json> Named(const std::string& name) const {
         std::vector<Json> out;
-        for (const Json& e : collector_.events())
+        for (const Json& e : collector_.eventsInSequence())
             if (e["$action"] == name) out.push_back(e);
         return out;
     }
@@ -87,7 +87,7 @@ TEST_F(TrackedSession, TwoLevelsReportTheirStartsAndEndsWithLevelNumbersAndPlaye
         EXPECT_GT(played, 0.5) << i;
         EXPECT_LT(played, 120.0) << i;
     }
-    const auto names = collector_.eventNames();
+    const auto names = collector_.eventNamesInSequence();
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names[0], "$install");
     EXPECT_EQ(names[1], "$login");

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace sk::test {
@@ -138,6 +139,20 @@ std::vector<nlohmann::ordered_json> LoopbackCollector::events() const {
 std::vector<std::string> LoopbackCollector::eventNames() const {
     std::vector<std::string> names;
     for (const auto& e : events()) names.push_back(e.value("$action", std::string()));
+    return names;
+}
+
+std::vector<nlohmann::ordered_json> LoopbackCollector::eventsInSequence() const {
+    auto all = events();
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.value("$seq", 0) < b.value("$seq", 0);
+    });
+    return all;
+}
+
+std::vector<std::string> LoopbackCollector::eventNamesInSequence() const {
+    std::vector<std::string> names;
+    for (const auto& e : eventsInSequence()) names.push_back(e.value("$action", std::string()));
     return names;
 }
 

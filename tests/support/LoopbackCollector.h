@@ -51,6 +51,10 @@ public:
     // The tracking requests' events, request after request, in their order inside each request.
     std::vector<nlohmann::ordered_json> events() const;
     std::vector<std::string> eventNames() const;
+    // The same sorted by their sequence numbers: the order they were made in (requests sent at once
+    // travel side by side and may arrive in either order).
+    std::vector<nlohmann::ordered_json> eventsInSequence() const;
+    std::vector<std::string> eventNamesInSequence() const;
     // Every problem found so far, one a line; empty when every request was right.
     std::string problems() const;
 

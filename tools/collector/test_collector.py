@@ -28,7 +28,9 @@ def main():
             out, _ = collector.communicate(timeout=30)
     lines = out.splitlines()
     requests = [l for l in lines if l.startswith(("GET", "POST"))]
-    events = [l.split()[1] for l in lines if l.startswith("  event ")]
+    # Requests sent at once travel side by side: the sequence numbers give the order the events were made in.
+    made = [l.split() for l in lines if l.startswith("  event ")]
+    events = [e[1] for e in sorted(made, key=lambda e: int(e[2].split("=")[1]))]
     problems = [l for l in requests if "sign ok" not in l]
     assert requests, "nothing arrived"
     assert not problems, "\n".join(problems)

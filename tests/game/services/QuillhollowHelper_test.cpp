@@ -220,8 +220,8 @@ TEST_F(Tracking, TheInstallIsAnnouncedOnceAcrossRestarts) {
         EXPECT_NE(r.target.find("&osName=android&osVersion="), std::string::npos) << r.target;
     }
     EXPECT_EQ(gets, 1);
-    EXPECT_EQ(collector_.eventNames(), (Strings{"$install", "$login"}));
-    const Json install = collector_.events()[0];
+    ASSERT_EQ(collector_.eventNamesInSequence(), (Strings{"$install", "$login"}));
+    const Json install = collector_.eventsInSequence()[0];
     EXPECT_EQ(LoopbackCollector::Keys(install["$props"]),
               (Strings{"$os", "$device_name", "$device_model", "$cpu_type", "$memory", "$gpu_name", "$gpu_memory",
                        "$gpu_type", "$gpu_version", "$language", "$screen_width", "$screen_height"}));
@@ -236,7 +236,7 @@ TEST_F(Tracking, TheInstallIsAnnouncedOnceAcrossRestarts) {
     gets = 0;
     for (const auto& r : collector_.requests()) gets += r.method == "GET";
     EXPECT_EQ(gets, 1);
-    EXPECT_EQ(collector_.eventNames(), (Strings{"$install", "$login", "$login"}));
+    EXPECT_EQ(collector_.eventNamesInSequence(), (Strings{"$install", "$login", "$login"}));
 }
 
 TEST_F(Tracking, EventsMadeOffLineAreKeptAcrossARestartAndSentInTheirOrder) {
@@ -321,7 +321,7 @@ TEST_F(Tracking, AnEuPlayerWhoHasNotAnsweredIsHeldUntilTheAnswer) {
     GameData::SetGDPR_Analytics(true);
     GameData::InitGDPRState();
     ASSERT_TRUE(FramesUntil([&] { return collector_.count() == 2; }));
-    EXPECT_EQ(collector_.eventNames(), (Strings{"$login", "levelStart"}));
+    EXPECT_EQ(collector_.eventNamesInSequence(), (Strings{"$login", "levelStart"}));
     EXPECT_EQ(collector_.problems(), "");
 }
 
@@ -352,9 +352,11 @@ TEST_F(Tracking, ExceptionsAndFailedAssertionsAreReportedSignedOncePerMessage) {
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     Log::Exception("off line", "at Nowhere()");
     Settle(60);
-    const auto requests = collector_.requests();
+    auto requests = collector_.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(collector_.problems(), "");
+    // Sent side by side: the exception's report is the one about "boom".
+    if (requests[0].json.value("v2", std::string()) != "boom") std::swap(requests[0], requests[1]);
     const Json report = requests[0].json;
     EXPECT_EQ(requests[0].path, "/v2/app_log");
     EXPECT_EQ(LoopbackCollector::Keys(report),
@@ -367,6 +369,7 @@ TEST_F(Tracking, ExceptionsAndFailedAssertionsAreReportedSignedOncePerMessage) {
     EXPECT_EQ(report["logType"], "crash");
     EXPECT_EQ(report["appId"], "com.zumbo.jadelark");
     EXPECT_EQ(requests[1].json["v1"], "1");
+    EXPECT_EQ(requests[1].json["v2"], "a promise broken");
 }
 
 // ---- Pieces that need no peer ----

@@ -1,9 +1,11 @@
-#include "engine/core/SystemInfo.h"
+#include "engine/native/SystemInfo.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include "engine/render/GraphicsDevice.h"
 
 namespace sk {
 
@@ -36,12 +38,29 @@ int SystemInfo::systemMemorySize() {
     return static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024));
 }
 
-std::string SystemInfo::graphicsDeviceName() { return "OpenGL ES renderer"; }
+namespace {
+// "renderer | version" as the device read them when it started.
+std::string RendererPart(bool version) {
+    GraphicsDevice* device = GraphicsDevice::current();
+    if (!device) return version ? "none" : "none (not drawing)";
+    const std::string& text = device->rendererName();
+    const auto bar = text.find(" | ");
+    if (bar == std::string::npos) return version ? "" : text;
+    return version ? text.substr(bar + 3) : text.substr(0, bar);
+}
+}  // namespace
+
+std::string SystemInfo::graphicsDeviceName() { return RendererPart(false); }
+// GLES does not tell the memory of the graphics device.
 int SystemInfo::graphicsMemorySize() { return 0; }
 std::string SystemInfo::graphicsDeviceType() { return "OpenGLES3"; }
-std::string SystemInfo::graphicsDeviceVersion() { return "OpenGL ES 3.0"; }
+std::string SystemInfo::graphicsDeviceVersion() { return RendererPart(true); }
+// The shaders are GLSL ES 3.00.
 int SystemInfo::graphicsShaderLevel() { return 35; }
-int SystemInfo::maxTextureSize() { return 4096; }
+int SystemInfo::maxTextureSize() {
+    GraphicsDevice* device = GraphicsDevice::current();
+    return device ? device->maxTextureSize() : 0;
+}
 
 std::vector<SystemInfo::TextureFormat> SystemInfo::textureFormats() {
     return {TextureFormat::Alpha8, TextureFormat::RGB24, TextureFormat::RGBA32, TextureFormat::ARGB32};

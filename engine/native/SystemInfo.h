@@ -16,7 +16,7 @@ public:
     static std::string deviceModel();         // "Desktop"
     static std::string processorType();       // the processor's model name
     static int systemMemorySize();            // MB
-    static std::string graphicsDeviceName();  // "Mesa llvmpipe" style renderer text, or "none" before drawing
+    static std::string graphicsDeviceName();  // the GL renderer text; "none (not drawing)" without a device
     static int graphicsMemorySize();          // MB; 0 when the driver does not say
     static std::string graphicsDeviceType();  // the graphics API, "OpenGLES3"
     static std::string graphicsDeviceVersion();
