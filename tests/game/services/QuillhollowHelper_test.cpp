@@ -244,7 +244,8 @@ TEST_F(Tracking, EventsMadeOffLineAreKeptAcrossARestartAndSentInTheirOrder) {
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     Start();
     QH::TrackJust("levelStart", {1});
-    QH::Track("itemPopup", {0, std::string(), 2});
+    // A text holding the queue's separator must not split its entry.
+    QH::Track("getSkin", {std::string("skin+++x"), 3});
     QH::TrackJust("levelEnd", {12.5, 1});
     Settle(150);
     EXPECT_EQ(collector_.count(), 0);
@@ -265,7 +266,8 @@ TEST_F(Tracking, EventsMadeOffLineAreKeptAcrossARestartAndSentInTheirOrder) {
         if (seq) EXPECT_EQ(e["$seq"].get<int>(), seq + 1);
         seq = e["$seq"];
     }
-    EXPECT_EQ(names, (Strings{"levelStart", "itemPopup", "levelEnd"}));
+    EXPECT_EQ(names, (Strings{"levelStart", "getSkin", "levelEnd"}));
+    EXPECT_EQ(tracks[1].json["$events"][0]["v1"], "skin+++x");
     EXPECT_EQ(tracks[2].json["$events"][0]["v1"], "12.500");
     EXPECT_TRUE(QHBrokenNetworkLog::jsonList().empty());
     EXPECT_EQ(Prefs::GetString(QHBrokenNetworkLog::QHKeyName, "-"), "");
