@@ -40,7 +40,7 @@ void ExceptionHandler::Handler(const std::string& logString, const std::string& 
     if (sk::Application::internetReachability() == sk::NetworkReachability::NotReachable) return;
     if (type != sk::LogKind::Exception && type != sk::LogKind::Assert) return;
     // The report names the device: only for a player who lets the game report.
-    if (!QuillhollowHelper::IsQuillhollowEnabled() || (GameData::GetGDPR_EUUser() && !GameData::GetGDPR_Verify())) return;
+    if (!QuillhollowHelper::IsQuillhollowEnabled() || QuillhollowHelper::IsConsentPending()) return;
     const std::string url = URL();
     if (url.empty() || inFlight_ >= kMaxInFlight) return;
     if (!sent_.insert(logString + '\n' + stackTrace).second) return;

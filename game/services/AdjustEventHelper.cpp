@@ -9,10 +9,6 @@
 #include "game/services/QuillhollowHelper.h"
 #include "game/sound/Common.h"
 
-namespace {
-// An EU player who has not answered yet: nothing identifying goes to the SDK until they do.
-bool ConsentAwaited() { return GameData::GetGDPR_EUUser() && !GameData::GetGDPR_Verify(); }
-}  // namespace
 
 void AdjustEventHelper::Init(const std::string& iOSAppToken, const std::string& googlePlayAppToken) {
     (void)iOSAppToken;  // the Android build uses the second one
@@ -29,7 +25,8 @@ void AdjustEventHelper::Awake() {
 }
 
 sk::Sequence AdjustEventHelper::StartUp() {
-    while (!Common::IsMaxSDKInitialized() || ConsentAwaited()) co_await sk::WaitSeconds(kPollSeconds);
+    // Nothing identifying goes to the SDK before the player's answer is known.
+    while (!Common::IsMaxSDKInitialized() || QuillhollowHelper::IsConsentPending()) co_await sk::WaitSeconds(kPollSeconds);
     StartSdk();
 }
 

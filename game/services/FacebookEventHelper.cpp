@@ -13,7 +13,7 @@
 
 namespace {
 bool Tracked() {
-    return QuillhollowHelper::IsQuillhollowEnabled() && !(GameData::GetGDPR_EUUser() && !GameData::GetGDPR_Verify());
+    return QuillhollowHelper::IsQuillhollowEnabled() && !QuillhollowHelper::IsConsentPending();
 }
 }  // namespace
 

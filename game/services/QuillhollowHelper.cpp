@@ -15,6 +15,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/ServiceConfig.h"
+#include "game/core/ApplicationScene.h"
 #include "game/core/CryptUtils.h"
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
@@ -206,12 +207,14 @@ void QuillhollowHelper::OnDestroy() {
 
 bool QuillhollowHelper::IsQuillhollowEnabled() { return !GameData::GetGDPR_EUUser() || GameData::GetGDPR_Analytics(); }
 
-bool QuillhollowHelper::ConsentPending() {
+bool QuillhollowHelper::IsConsentPending() {
+    // The start-up's consent poll takes up to 3 s; until it ends nobody knows whether this is an EU player.
+    if (NQApplication::AppInstance() && !ApplicationScene::GetGDPRFinish()) return true;
     return GameData::GetGDPR_EUUser() && !GameData::GetGDPR_Verify() && GameData::GetGDPR_Analytics();
 }
 
 bool QuillhollowHelper::CanLeaveNow() {
-    return Online() && !QH_URL.empty() && IsQuillhollowEnabled() && !ConsentPending();
+    return Online() && !QH_URL.empty() && IsQuillhollowEnabled() && !IsConsentPending();
 }
 
 void QuillhollowHelper::QueueOrDrop(const std::string& json) {
@@ -232,6 +235,7 @@ void QuillhollowHelper::InitGDPRState() {
     }
     Prefs::SetInt(KEY_INSTALL_GET_PENDING, 0);
     Prefs::Save();
+    if (s_instance) s_instance->installPending_ = false;
 }
 
 void QuillhollowHelper::Purge() {
@@ -507,7 +511,8 @@ void QuillhollowHelper::EndExchange(const std::string& json, bool needServerCall
 }
 
 void QuillhollowHelper::SendInstallAnnouncement() {
-    if (Prefs::GetInt(KEY_INSTALL_GET_PENDING, 0) == 0 || s_installInFlight) return;
+    installPending_ = Prefs::GetInt(KEY_INSTALL_GET_PENDING, 0) != 0;
+    if (!installPending_ || s_installInFlight) return;
     if (!CanLeaveNow() || DOMESTIC_ACTIVE_URL.empty()) return;  // tried again at the next start or consent
     std::string os = NQUtils::GetDeviceOSFullname();
     if (auto at = os.find("Android "); at != std::string::npos) os.erase(at, 8);
@@ -537,6 +542,7 @@ void QuillhollowHelper::SendInstallAnnouncement() {
         if (exchange->error().empty()) {
             Prefs::SetInt(KEY_INSTALL_GET_PENDING, 0);
             Prefs::Save();
+            if (release.owner) release.owner->installPending_ = false;
             sk::Log::Info("QuillhollowHelper: install announced (status " + Decimal(exchange->responseCode()) + ")");
         } else if (exchange->error() != sk::HttpExchange::kAbortedError) {
             sk::Log::Warning("QuillhollowHelper: the install announcement did not go out (" + exchange->error() +
@@ -549,6 +555,8 @@ void QuillhollowHelper::SendInstallAnnouncement() {
 
 void QuillhollowHelper::Update() {
     PumpResend();
+    // An announcement that had to wait (for the consent, a network) goes once it can.
+    if (installPending_ && !s_installInFlight && CanLeaveNow()) SendInstallAnnouncement();
     if (IsSendIng || SEND_JSON.empty()) return;
     CostTime += sk::Time::unscaledDeltaTime();
     if (CostTime >= SEND_GAP_TIME) TimeSend();

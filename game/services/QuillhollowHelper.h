@@ -81,6 +81,9 @@ public:
 
     // The consent gate: false for an EU player who refused analytics.
     static bool IsQuillhollowEnabled();
+    // Whether the answer is still awaited: the start-up has not yet learnt whether consent is needed,
+    // or an EU player has not answered. Meanwhile events wait on the device and nothing names it.
+    static bool IsConsentPending();
     // Applies the stored consent answers at once: after a refusal nothing made so far leaves the device
     // (the queue, the batches and the requests on their way are dropped); after a consent what waited is
     // sent. The consent window calls it when the player answers (through GameData::InitGDPRState too).
@@ -142,7 +145,6 @@ private:
     void Purge();
 
     static bool CanLeaveNow();
-    static bool ConsentPending();
     static void QueueOrDrop(const std::string& json);
     static std::string Sign(const std::string& text);
 
@@ -151,4 +153,5 @@ private:
     static inline std::deque<std::string> s_resendChain;
     static inline int s_resendsInFlight = 0;
     std::vector<std::shared_ptr<sk::HttpExchange>> exchanges_;
+    bool installPending_ = false;
 };

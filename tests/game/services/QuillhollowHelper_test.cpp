@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/native/NativePlatform.h"
 #include "engine/net/HttpClient.h"
@@ -324,6 +325,38 @@ TEST_F(Tracking, AnEuPlayerWhoHasNotAnsweredIsHeldUntilTheAnswer) {
     GameData::InitGDPRState();
     ASSERT_TRUE(FramesUntil([&] { return collector_.count() == 2; }));
     EXPECT_EQ(collector_.eventNamesInSequence(), (Strings{"$login", "levelStart"}));
+    EXPECT_EQ(collector_.problems(), "");
+}
+
+TEST_F(Tracking, TheStartUpSendsNothingBeforeItKnowsWhetherConsentIsNeeded) {
+    // The remote configuration is there at start, so the tracking client starts before the consent poll.
+    for (auto consent : {DesktopNativeSettings::Consent::No, DesktopNativeSettings::Consent::Yes}) {
+        SCOPED_TRACE(DesktopNativeSettings::ConsentName(consent));
+        Restart();
+        Prefs::DeleteAll();
+        const int before = collector_.count();
+        DesktopNativeSettings device;
+        device.advertConsent = consent;
+        device.remoteConfig = {{"confversion", "1070"}};
+        NativePlatform::InstallDesktopDefaults(device);
+        ASSERT_TRUE(SceneManager::LoadNow("ApplicationScene"));
+        ASSERT_TRUE(QH::IsInited());
+        if (consent == DesktopNativeSettings::Consent::No) {
+            Settle(200);  // an EU player: the consent window has the answer, and it has not been given
+            EXPECT_EQ(collector_.count(), before);
+            const auto& queue = QHBrokenNetworkLog::jsonList();  // "$install" and "$login" wait, and what came after
+            ASSERT_GE(queue.size(), 2u);
+            EXPECT_EQ(Json::parse(queue[0])["$action"], "$install");
+            EXPECT_EQ(Json::parse(queue[1])["$action"], "$login");
+            EXPECT_FALSE(NativePlatform::Attribution().IsStarted());
+        } else {
+            ASSERT_TRUE(FramesUntil([&] { return collector_.count() == before + 3; }));
+            auto names = collector_.eventNamesInSequence();
+            EXPECT_EQ(Strings(names.end() - 2, names.end()), (Strings{"$install", "$login"}));
+            Settle(70);  // the attribution helper asks again a second later
+            EXPECT_TRUE(NativePlatform::Attribution().IsStarted());
+        }
+    }
     EXPECT_EQ(collector_.problems(), "");
 }
 
