@@ -123,7 +123,7 @@ TEST_P(Chapter5Terrain, PlaysThroughItsSceneAsItsScriptSays) {
     auto level = LevelNamed(play.level);
     ASSERT_TRUE(level) << play.level << " is not in the level table";
     std::vector<std::string> lines;
-    auto result = LevelAutoplay::TerrainPlay(level, play.script, [&lines](const std::string& l) { lines.push_back(l); });
+    auto result = LevelAutoplay::Play(level, play.script, [&lines](const std::string& l) { lines.push_back(l); });
     EXPECT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.decided);
     EXPECT_EQ(result.won, play.won);
