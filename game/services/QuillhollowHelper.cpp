@@ -233,6 +233,8 @@ void QuillhollowHelper::InitGDPRState() {
         WAIT_JSON.clear();
         QHBrokenNetworkLog::Purge();
     }
+    // Only a refusal gives up the install announcement: a player not asked yet may still say yes.
+    if (!GameData::GetGDPR_Verify()) return;
     Prefs::SetInt(KEY_INSTALL_GET_PENDING, 0);
     Prefs::Save();
     if (s_instance) s_instance->installPending_ = false;

@@ -50,7 +50,7 @@ TEST_F(EventHelpers, AttributionFollowsTheTokenAndTheConsent) {
     const Case cases[] = {
         {"no token", "", 0, 0, 1, true, false, true},
         {"EU player who refused", "m3qp9wz2rt6c", 1, 1, 0, false, false, false},
-        {"EU player who has not answered", "m3qp9wz2rt6c", 1, 0, 1, false, false, true},
+        {"EU player who has not answered", "m3qp9wz2rt6c", 1, 0, 1, false, false, false},
         {"EU player who agreed", "m3qp9wz2rt6c", 1, 1, 1, true, true, true},
     };
     for (const Case& c : cases) {

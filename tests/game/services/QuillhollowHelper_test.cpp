@@ -312,19 +312,21 @@ TEST_F(Tracking, ARefusalDropsWhatWaitsAtOnce) {
     EXPECT_EQ(collector_.count(), 0);
 }
 
-TEST_F(Tracking, AnEuPlayerWhoHasNotAnsweredIsHeldUntilTheAnswer) {
+// Before the answer nothing is tracked, not even kept for later: a yes tracks from then on.
+TEST_F(Tracking, AnEuPlayerWhoHasNotAnsweredIsTrackedOnlyFromTheAnswer) {
     Returning();
     GameData::SetGDPR_EUUser(1);
     Start(true);
     QH::TrackJust("levelStart", {1});
     Settle(60);
     EXPECT_EQ(collector_.count(), 0);
-    EXPECT_EQ(QHBrokenNetworkLog::jsonList().size(), 2u);  // "$login" and "levelStart"
+    EXPECT_TRUE(QHBrokenNetworkLog::jsonList().empty());
     GameData::SetGDPR_Verify(true);
     GameData::SetGDPR_Analytics(true);
     GameData::InitGDPRState();
-    ASSERT_TRUE(FramesUntil([&] { return collector_.count() == 2; }));
-    EXPECT_EQ(collector_.eventNamesInSequence(), (Strings{"$login", "levelStart"}));
+    QH::TrackJust("levelStart", {2});
+    ASSERT_TRUE(FramesUntil([&] { return collector_.count() == 1; }));
+    EXPECT_EQ(collector_.eventNamesInSequence(), (Strings{"levelStart"}));
     EXPECT_EQ(collector_.problems(), "");
 }
 
@@ -342,12 +344,9 @@ TEST_F(Tracking, TheStartUpSendsNothingBeforeItKnowsWhetherConsentIsNeeded) {
         ASSERT_TRUE(SceneManager::LoadNow("ApplicationScene"));
         ASSERT_TRUE(QH::IsInited());
         if (consent == DesktopNativeSettings::Consent::No) {
-            Settle(200);  // an EU player: the consent window has the answer, and it has not been given
+            Settle(200);  // an EU player: the consent window has the question, and it has not been answered
             EXPECT_EQ(collector_.count(), before);
-            const auto& queue = QHBrokenNetworkLog::jsonList();  // "$install" and "$login" wait, and what came after
-            ASSERT_GE(queue.size(), 2u);
-            EXPECT_EQ(Json::parse(queue[0])["$action"], "$install");
-            EXPECT_EQ(Json::parse(queue[1])["$action"], "$login");
+            EXPECT_TRUE(QHBrokenNetworkLog::jsonList().empty());  // nothing kept for later either
             EXPECT_FALSE(NativePlatform::Attribution().IsStarted());
         } else {
             ASSERT_TRUE(FramesUntil([&] { return collector_.count() == before + 3; }));
