@@ -13,6 +13,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/autoplay/LevelAutoplay.h"
+#include "ScriptLines.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
 
@@ -359,6 +360,9 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
             EXPECT_EQ(l->Index, flat++) << l->SceneName();
             EXPECT_EQ(l->ChapterIndex, chapter->ChapterIndex) << l->SceneName();
             EXPECT_TRUE(std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win"))) << l->SceneName();
+            // The chapters after the second are played by test files of their own, one per chapter file
+            // of the generator (tests/play/Chapter4Lines_test.cpp...), which check the same.
+            if (c >= 2) continue;
             int covered = 0;
             for (auto& p : plays) covered += p.level == l->SceneName() ? 1 : 0;
             const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
@@ -401,6 +405,8 @@ std::string ExpectedPass(LevelSetting& table, int& coins) {
             for (std::size_t c = 0; c < table.Chapters.size(); ++c)
                 for (auto& p : ChapterPlays(c))
                     if (p.level == name && p.script == std::string(script)) expected += Joined(p.lines);
+            for (auto& p : LaterChapterScriptLines())
+                if (p.level == name && p.script == script) expected += Joined(p.lines);
             const bool win = std::string(script) == "win";
             if (win) coins += levels[i]->Money;
             expected += std::string("game over: ") + (win ? "won" : "lost") + ", coins " + std::to_string(coins) +
