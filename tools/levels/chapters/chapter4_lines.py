@@ -65,10 +65,10 @@ text("7004", "Wrong sockets! Sparks fly.", "插错了！火花四溅。", "插�
 LAMP_PLUG, RADIO_PLUG, LAMP_SOCKET, RADIO_SOCKET = (-2.2, 0.8), (-2.2, -1.8), (2.2, -1.8), (2.2, 0.8)
 LEVELS.append(Level(
     "Level20_Plugs", 5, 40,
-    [sprite_object(100, "Lamp", "level20_plugs_lamp", (-1.0, 3.2), 2),
+    [sprite_object(100, "Lamp", "level20_plugs_lamp", (-1.3, 2.5), 2),
      prop(101, "LampGlow", "level20_plugs_glow", 1),
      sprite_object(102, "Radio", "level20_plugs_radio", (1.2, 2.6), 2),
-     prop(103, "Notes", "level20_plugs_notes", 3), prop(104, "Sparks", "level20_plugs_sparks", 6),
+     prop(103, "Notes", "level20_plugs_notes", 3, scale=0.6), prop(104, "Sparks", "level20_plugs_sparks", 6),
      sprite_object(105, "Tom", "boy", (0.0, -3.2), 2),
      # Group A, the plugs, in the order of the result: the lamp's, then the radio's.
      dict(sprite_object(110, "LampPlug", "level20_plugs_plug_yellow", LAMP_PLUG, 4, extra=[
@@ -86,7 +86,7 @@ LEVELS.append(Level(
     [[("say", "7001", True), ("say", "7002", True),
       ("mode", "Board", [
           # The lamp shines and notes float up from the radio.
-          ("1#2", [("say", "7003", True, [place("LampGlow", (-1.0, 1.9)), place("Notes", (1.4, 3.8))]), ("win",)]),
+          ("1#2", [("say", "7003", True, [place("LampGlow", (-1.3, 1.2)), place("Notes", (2.9, 2.3))]), ("win",)]),
           # Sparks burst from the crossed sockets.
           ("2#1", [("say", "7004", True, [place("Sparks", (2.2, -0.5)), resize("Sparks", 1.4)]), ("lose",)])])]],
     # The win script first pairs the lamp's plug with the radio's socket, then gives that socket to the
@@ -101,8 +101,8 @@ text("7101", "The red ball wants to cross the river.", "红球想过河。", "�
      "赤いボールは川をわたりたい。", "Der rote Ball will über den Fluss.", "A bola vermelha quer atravessar o rio.")
 text("7102", "Draw a bridge over the gap!", "在缺口上画一座桥！", "在缺口上畫一座橋！", "틈 위에 다리를 그려요!",
      "すき間に橋をかこう！", "Zeichne eine Brücke über die Lücke!", "Desenhe uma ponte sobre o vão!")
-text("7103", "The bridge holds! The ball rolls on.", "桥很结实！球滚了过去。", "橋很結實！球滾了過去。", "다리가 버텨요! 공이 굴러가요.",
-     "橋はだいじょうぶ！ボールは進む。", "Die Brücke hält! Der Ball rollt weiter.", "A ponte aguenta! A bola segue rolando.")
+text("7103", "The bridge holds the ball up. Safe!", "桥稳稳托住了球。安全！", "橋穩穩托住了球。安全！", "다리가 공을 받쳐 줘요. 안전해요!",
+     "橋がボールをささえた。セーフ！", "Die Brücke trägt den Ball. Geschafft!", "A ponte segura a bola. A salvo!")
 text("7104", "Splash! The ball fell into the river.", "扑通！球掉进河里了。", "撲通！球掉進河裡了。", "풍덩! 공이 강에 빠졌어요.",
      "ザブン！ボールは川に落ちた。", "Platsch! Der Ball fiel in den Fluss.", "Tchibum! A bola caiu no rio.")
 CLIFF_TOP = -1.0
@@ -119,9 +119,10 @@ LEVELS.append(Level(
      # The pencil follows the finger while a line is drawn, its scratching sound with it.
      dict(sprite_object(105, "Pencil", "level21_bridge_pencil", (0.0, 0.0), 8, extra=[
          {"type": "AudioSource", "clip": "Audio/erase", "loop": True, "playOnAwake": True, "volume": 0.6}]),
-         transform={"position": [0, 0, 0], "rotation": 30}),
+         transform={"position": [0, 0, 0], "rotation": 30}, active=False),
+     # Off until the story asks for the bridge: the mode draws whenever it is on.
      {"id": 106, "name": "Drawing", "components": [
-         {"id": 107, "type": "GModePhysicsLine", "m_LineColor": "#3d405b", "m_LineWidth": 0.08, "m_IsLinePhysics": False,
+         {"id": 107, "type": "GModePhysicsLine", "enabled": False, "m_LineColor": "#3d405b", "m_LineWidth": 0.08, "m_IsLinePhysics": False,
           "m_DrawLengthThreshold": 2.0, "m_Pencil": {"ref": 105}, "showTips": True}]},
      sprite_object(108, "Ball", "level21_bridge_ball", BALL_REST, 4, extra=[
          {"type": "CircleCollider2D", "radius": 0.3}, {"type": "Rigidbody2D"},
@@ -193,7 +194,7 @@ text("7303", "Up, up it goes! The kite dances.", "越飞越高！风筝在跳舞
      "ぐんぐん上がる！たこがおどる。", "Hoch hinaus! Der Drachen tanzt.", "Sobe, sobe! A pipa dança.")
 text("7304", "Snag! The kite is stuck in the tree.", "糟糕！风筝挂在树上了。", "糟糕！風箏掛在樹上了。", "앗! 연이 나무에 걸렸어요.",
      "ひっかかった！たこが木にからまった。", "Hängen geblieben! Der Drachen steckt im Baum.", "Enroscou! A pipa ficou presa na árvore.")
-KITE_REST, WIND, TREE = (-0.6, -2.4), (1.3, 3.0), (-2.0, 1.6)
+KITE_REST, WIND, TREE = (-0.6, -2.4), (1.2, 1.8), (-2.0, 1.6)
 LEVELS.append(Level(
     "Level23_Kite", 1, 40,
     [sprite_object(100, "Tree", "level23_kite_tree", (-2.0, 0.8), 1),
@@ -215,7 +216,7 @@ LEVELS.append(Level(
     [[("say", "7301", True), ("say", "7302", True),
       ("mode", "Kite", [
           # High in the wind, above the gusts.
-          ("fly", [("say", "7303", True, [move("Kite", (WIND[0] + 0.3, WIND[1] + 1.2)), turn("Kite", 15)]), ("win",)]),
+          ("fly", [("say", "7303", True, [move("Kite", (WIND[0] + 0.4, WIND[1] + 0.7)), turn("Kite", 15)]), ("win",)]),
           # Caught in the branches, leaves shaken loose.
           ("tree", [("say", "7304", True, [turn("Kite", 50), place("Leaves", (TREE[0] + 0.4, TREE[1] - 0.9))]), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(KITE_REST, WIND, 36)}],
