@@ -98,16 +98,20 @@ const std::vector<Damage>& Damages() {
          "Resources/Level Setting.json: /Chapters: the level table holds no level"},
         {"two levels with one index", [](auto& c) { c.Edit("Resources/Levels/Level02_Kitten.json", [](sk::Json& j) { j["Index"] = 0; }); },
          "levels \"Levels/Level01_Rain\" and \"Levels/Level02_Kitten\" both have Index 0"},
-        {"level index past the list", [](auto& c) { c.Edit("Resources/Levels/Level10_Pumpkin.json", [](sk::Json& j) { j["Index"] = 10; }); },
-         "level \"Levels/Level10_Pumpkin\" has Index 10; the table's 10 levels are numbered 0 to 9"},
+        // Far past the end, however many levels the chapters hold.
+        {"level index past the list", [](auto& c) { c.Edit("Resources/Levels/Level10_Pumpkin.json", [](sk::Json& j) { j["Index"] = 1000; }); },
+         "level \"Levels/Level10_Pumpkin\" has Index 1000; the table's "},
         {"negative level index", [](auto& c) { c.Edit("Resources/Levels/Level03_Door.json", [](sk::Json& j) { j["Index"] = -1; }); },
          "Resources/Levels/Level03_Door.json: /Index: Index -1 out of range"},
         {"level listed twice",
          [](auto& c) { c.Edit("Resources/Levels/Chapter2.json", [](sk::Json& j) { j["Levels"].push_back("Levels/Level01_Rain"); }); },
          "Resources/Level Setting.json: /Chapters/1: level \"Levels/Level01_Rain\" is listed twice"},
         {"chapter listed twice",
-         [](auto& c) { c.Edit("Resources/Level Setting.json", [](sk::Json& j) { j["Chapters"].push_back("Levels/Chapter1"); }); },
-         "Resources/Level Setting.json: /Chapters/2: chapter \"Levels/Chapter1\" is listed twice"},
+         // Again second in the list, where it stays however many chapters follow.
+         [](auto& c) {
+             c.Edit("Resources/Level Setting.json", [](sk::Json& j) { j["Chapters"].insert(j["Chapters"].begin() + 1, "Levels/Chapter1"); });
+         },
+         "Resources/Level Setting.json: /Chapters/1: chapter \"Levels/Chapter1\" is listed twice"},
         {"level without its scene",
          [](auto& c) { c.Edit("Resources/Levels/Level04_Garden.json", [](sk::Json& j) { j["ForceSceneName"] = "Nowhere"; }); },
          "level \"Levels/Level04_Garden\" plays the scene \"Nowhere\", which has no file"},
