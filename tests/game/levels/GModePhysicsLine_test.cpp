@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/levels/GModePhysicsLine.h"
@@ -19,6 +20,11 @@ namespace {
 // x 1.5; strokes are drawn through the real pointer, one position a frame.
 class PhysicsLine : public DragWorld {
 protected:
+    // The lines fall under the default gravity, whatever an earlier test set.
+    void SetUp() override {
+        DragWorld::SetUp();
+        Physics2D::ResetToDefaults();
+    }
     GModePhysicsLine* Load(const std::string& fields = "") {
         Clip("Audio/scratch", 1.0);
         SceneObject* o = LoadLevel(R"({"id": 10, "name": "Pencil", "components": [

@@ -20,6 +20,11 @@ namespace {
 // 10 units in front of the play plane, so the pull is measured in that plane.
 class SlingWorld : public DragWorld {
 protected:
+    // Some cases turn gravity off; the next test must find the defaults.
+    void TearDown() override {
+        Physics2D::ResetToDefaults();
+        DragWorld::TearDown();
+    }
     template <typename Mode>
     Mode* Load(const std::string& type, const std::string& fields = "") {
         SceneObject* o = LoadLevel(R"({"id": 10, "name": "Stone", "components": [
