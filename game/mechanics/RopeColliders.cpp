@@ -17,15 +17,14 @@ void RopeColliders::Start() {
 }
 
 void RopeColliders::Update() {
-    BuildOutline();
-    if (edgeCollider) edgeCollider->setPoints(points2);
+    if (BuildOutline() && edgeCollider) edgeCollider->setPoints(points2);
 }
 
-void RopeColliders::BuildOutline() {
+bool RopeColliders::BuildOutline() {
     sk::LineRenderer* line = rope.get();
     const int n = line ? line->positionCount() : 0;
-    // A band needs a line of two points at least.
-    if (n < 2) return;
+    // A band needs a line of two points at least; until then the collider keeps what it had.
+    if (n < 2) return false;
     points2.assign(static_cast<std::size_t>(2 * n + 1), {});
     for (int i = 0; i < n; ++i) {
         const bool last = i == n - 1;
@@ -39,6 +38,7 @@ void RopeColliders::BuildOutline() {
         points2[static_cast<std::size_t>(2 * n - 1 - i)] = local - side * kHalfBand;
     }
     points2[static_cast<std::size_t>(2 * n)] = points2[0];
+    return true;
 }
 
 SK_REGISTER(RopeColliders) { sk::RegisterComponent<RopeColliders, sk::Behaviour>("RopeColliders"); }

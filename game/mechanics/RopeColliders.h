@@ -23,5 +23,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void BuildOutline();
+    // False (and nothing changed) while the line has fewer than two positions.
+    bool BuildOutline();
 };

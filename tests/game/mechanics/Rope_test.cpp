@@ -99,6 +99,12 @@ TEST_F(RopeWorld, TheOutlineIsAClosedBandAroundTheLineThatBodiesLandOn) {
     line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
     auto* outline = o->AddComponent<RopeColliders>();
     EXPECT_EQ(outline->points2.size(), 35u);
+    // A line of one point has no band: the collider keeps its own points.
+    line->SetPositionCount(1);
+    Frames(1);
+    ASSERT_TRUE(outline->edgeCollider);
+    EXPECT_EQ(outline->edgeCollider->pointCount(), 2);
+    line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
     Frames(1);
     ASSERT_TRUE(outline->edgeCollider);
     const std::vector<Vector2> band = {{-2, 0.2f}, {0, 0.2f}, {2, 0.2f}, {2, -0.2f}, {0, -0.2f}, {-2, -0.2f}, {-2, 0.2f}};
