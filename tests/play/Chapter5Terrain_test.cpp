@@ -70,19 +70,7 @@ const std::vector<TerrainPlay>& Plays() {
 }
 
 // The whole-game checks expect these lines too; where the ball ends is checked here, not there.
-const std::vector<Play>& ListedPlays() {
-    static const std::vector<Play> plays = [] {
-        std::vector<Play> out;
-        for (const TerrainPlay& p : Plays()) out.push_back({p.level, p.script, p.won, 0, p.lines});
-        return out;
-    }();
-    return plays;
-}
-const std::vector<Outcome>& NoOutcomes() {
-    static const std::vector<Outcome> none;
-    return none;
-}
-[[maybe_unused]] const bool registered = RegisterChapterTable({&ListedPlays, &NoOutcomes});
+[[maybe_unused]] const bool registered = RegisterPlaysOf(Plays());
 
 SceneObject* FindInScene(const std::string& scene, const std::string& name) {
     for (SceneObject* o : SceneObject::AllActive())
