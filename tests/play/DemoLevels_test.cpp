@@ -15,6 +15,7 @@
 #include "game/autoplay/LevelAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
+#include "tests/play/PlayedElsewhere.h"
 
 namespace sk::test {
 namespace {
@@ -362,6 +363,13 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
             int covered = 0;
             for (auto& p : plays) covered += p.level == l->SceneName() ? 1 : 0;
             const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
+            if (c >= 2) {
+                // A later chapter's own test file plays it and checks what its scene shows.
+                int elsewhere = 0;
+                for (auto& [level, script] : PlayedElsewhere()) elsewhere += level == l->SceneName() ? 1 : 0;
+                EXPECT_EQ(elsewhere, scripts) << l->SceneName() << " is not played with each of its scripts";
+                continue;
+            }
             EXPECT_EQ(covered, scripts) << l->SceneName() << " is not checked here with each of its scripts";
             const Outcome* outcome = OutcomeOf(l->SceneName());
             EXPECT_TRUE(outcome && !outcome->won.empty() && (scripts == 1 || !outcome->lost.empty()))
