@@ -59,12 +59,25 @@ const std::vector<Play>& Plays() {
           "  mode ended: DrawCanvas key \"nokite\"", "  speech: Only scribbles... and the wind is gone.",
           "  stage 1/1 lost", "  level lost"},
          {{"Kite", kOffstage}}},
+        {"Level26_CookieJar", "win", true,
+         {"level Level26_CookieJar (win script)", "  speech: Grandma's cookie jar has a frosty lid.",
+          "  speech: Turn the lid and let the ball rub it clear!", "  mode begun: Lid", "  mode ended: Lid key \"\"",
+          "  choice: \"Cookies! Who gets the first one?\" offers Levels/Art/level26_icon_grandma Levels/Art/level26_icon_dog",
+          "  picked: 0", "  speech: Grandma smiles: thank you, dear!", "  stage 1/1 won", "  level won"},
+         {{"Grandma", {-1.6f, -2.6f, 0}}, {"Cookies", {-1.6f, -3.5f, 0}}, {"Dog", kOffstage}}},
+        {"Level26_CookieJar", "lose", false,
+         {"level Level26_CookieJar (lose script)", "  speech: Grandma's cookie jar has a frosty lid.",
+          "  speech: Turn the lid and let the ball rub it clear!", "  mode begun: Lid", "  mode ended: Lid key \"\"",
+          "  choice: \"Cookies! Who gets the first one?\" offers Levels/Art/level26_icon_grandma Levels/Art/level26_icon_dog",
+          "  picked: 1", "  speech: Oh no! Cookies are bad for dogs.", "  stage 1/1 lost", "  level lost"},
+         {{"Dog", {-1.6f, -3.0f, 0}}, {"Cookies", {-1.6f, -3.8f, 0}}, {"Grandma", kOffstage}}},
     };
     return plays;
 }
 
 const PlayedElsewhereEntry kRegistered[] = {
-    {"Level24_FoggyWindow", "win"}, {"Level24_FoggyWindow", "lose"}, {"Level25_Kite", "win"}, {"Level25_Kite", "lose"}};
+    {"Level24_FoggyWindow", "win"}, {"Level24_FoggyWindow", "lose"}, {"Level25_Kite", "win"}, {"Level25_Kite", "lose"},
+    {"Level26_CookieJar", "win"}, {"Level26_CookieJar", "lose"}};
 
 SceneObject* FindInScene(const std::string& scene, const std::string& name) {
     for (SceneObject* o : SceneObject::AllActive())
@@ -116,9 +129,14 @@ TEST_P(Chapter4Draw, PlaysThroughItsSceneAsItsScriptSays) {
         EXPECT_LT(Vector3::Distance(o->transform()->position(), p.position), 0.01f)
             << p.object << " is at " << o->transform()->position().x << ", " << o->transform()->position().y;
     }
+    // Rubbed clear: the cover has gone, the picture behind it stays.
     if (std::string(play.level) == "Level24_FoggyWindow") {
-        // Wiped clear: the fog has gone from the window, most of its picture rubbed away.
         EXPECT_EQ(FindInScene(play.level, "Fog"), nullptr);
+        EXPECT_NE(FindInScene(play.level, "Window"), nullptr);
+    }
+    if (std::string(play.level) == "Level26_CookieJar") {
+        EXPECT_EQ(FindInScene(play.level, "Lid"), nullptr);
+        EXPECT_NE(FindInScene(play.level, "Jar"), nullptr);
     }
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }

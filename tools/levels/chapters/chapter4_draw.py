@@ -158,3 +158,71 @@ LEVELS.append(Level(
           ("nokite", [("say", "7504", True), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": stroke(KITE_STROKE)}],
      "lose": [{"branch": 1, "gesture": strokes(*SCRIBBLES)}]}, "sky_day", chapter="Chapter4"))
+
+# 26: a frosted lid on the cookie jar: turn it round and round and the ball inside rubs the frost away
+# (roll erase), then share the cookies (a choice).
+ART.update({
+    "level26_icon_grandma": svg(128, 128, '<circle cx="64" cy="50" r="30" fill="#f2c7a5"/>'
+                                '<path d="M30 40 Q64 0 98 40 Q64 24 30 40 Z" fill="#d9d9d9"/>'
+                                '<path d="M22 124 Q64 70 106 124 Z" fill="#9c6644"/>'),
+    "level26_icon_dog": svg(128, 128, '<ellipse cx="64" cy="74" rx="40" ry="34" fill="#b08968"/>'
+                            '<ellipse cx="30" cy="50" rx="14" ry="26" fill="#7f5539"/><ellipse cx="98" cy="50" rx="14" ry="26" fill="#7f5539"/>'
+                            '<circle cx="50" cy="68" r="6" fill="#222"/><circle cx="78" cy="68" r="6" fill="#222"/>'
+                            '<ellipse cx="64" cy="88" rx="10" ry="7" fill="#222"/>'),
+    "level26_cookies": svg(200, 80, '<g fill="#d4a373" stroke="#7f5539" stroke-width="4"><circle cx="40" cy="40" r="32"/>'
+                           '<circle cx="100" cy="40" r="32"/><circle cx="160" cy="40" r="32"/></g>'),
+})
+text("7601", "Grandma's cookie jar has a frosty lid.", "奶奶的饼干罐盖子结了霜。", "奶奶的餅乾罐蓋子結了霜。", "할머니의 과자 단지 뚜껑에 성에가 꼈어요.",
+     "おばあちゃんのクッキーびんのふたがくもっている。", "Omas Keksdose hat einen bereiften Deckel.", "A lata de biscoitos da vovó tem a tampa congelada.")
+text("7602", "Turn the lid and let the ball rub it clear!", "转动盖子，让小球把霜擦掉！", "轉動蓋子，讓小球把霜擦掉！", "뚜껑을 돌려 공이 성에를 닦게 해 주세요!",
+     "ふたを回して、ボールでしもをこすり取ろう！", "Dreh den Deckel und lass die Kugel ihn blank reiben!", "Gire a tampa e deixe a bolinha limpar tudo!")
+text("7603", "Cookies! Who gets the first one?", "饼干！第一块给谁？", "餅乾！第一塊給誰？", "과자예요! 첫 번째는 누구에게 줄까요?",
+     "クッキーだ！最初のひとつはだれに？", "Kekse! Wer bekommt den ersten?", "Biscoitos! Quem ganha o primeiro?")
+text("7604", "Grandma smiles: thank you, dear!", "奶奶笑了：谢谢你，乖孩子！", "奶奶笑了：謝謝你，乖孩子！", "할머니가 웃어요: 고맙구나, 얘야!",
+     "おばあちゃんがにっこり：ありがとうね！", "Oma lächelt: Danke, mein Schatz!", "A vovó sorri: obrigada, querida!")
+text("7605", "Oh no! Cookies are bad for dogs.", "糟糕！饼干对小狗不好。", "糟糕！餅乾對小狗不好。", "이런! 과자는 강아지에게 나빠요.",
+     "たいへん！クッキーは犬によくないよ。", "Oh nein! Kekse sind schlecht für Hunde.", "Ah, não! Biscoito faz mal para cachorro.")
+LID = (0.0, 0.8)
+LID_RADIUS = 1.38
+BALL_RADIUS = 0.28
+
+
+def ring(radius, segments=36):
+    import math
+    return [[round(radius * math.cos(2 * math.pi * i / segments), 4), round(radius * math.sin(2 * math.pi * i / segments), 4)]
+            for i in range(segments + 1)]
+
+
+LID_OBJECT = sprite_object(101, "Lid", "level26_lid", LID, 2, extra=[
+    {"type": "CircleCollider2D", "radius": LID_RADIUS, "isTrigger": True},
+    {"id": 102, "type": "GModeEraseRoll", "enabled": False, "m_BrushSize": 70, "showTips": True},
+    {"type": "EventTrigger", "triggers": [
+        {"eventID": 2, "callback": [{"target": {"ref": 102}, "method": "OnPointerDownHandler"}]},
+        {"eventID": 5, "callback": [{"target": {"ref": 102}, "method": "OnDragHandler"}]},
+        {"eventID": 3, "callback": [{"target": {"ref": 102}, "method": "OnPointerUpHandler"}]}]}])
+LID_OBJECT["children"] = [
+    {"name": "Rim", "components": [{"type": "EdgeCollider2D", "points": ring(LID_RADIUS)}]},
+    {"name": "Ball", "transform": {"position": [0, 0, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "Levels/Art/level26_ball", "sortingOrder": 3},
+                    {"type": "Rigidbody2D", "bodyType": 0},
+                    {"type": "CircleCollider2D", "radius": BALL_RADIUS},
+                    {"type": "GModeEraseBall", "distanceThredhold": 0.05}]}]
+
+LEVELS.append(Level(
+    "Level26_CookieJar", 4, 40,
+    [sprite_object(100, "Jar", "level26_jar", LID, 1),
+     LID_OBJECT,
+     sprite_object(103, "Mia", "girl", (1.9, -2.6), 3),
+     prop(104, "Cookies", "level26_cookies", 4), prop(105, "Grandma", "level26_icon_grandma", 3),
+     prop(106, "Dog", "level26_icon_dog", 3)],
+    [[("say", "7601", True), ("say", "7602", True),
+      ("mode", "Lid", [("", [
+          ("choice", "7603", True, [
+              # Grandma comes in and the cookies go to her.
+              ("level26_icon_grandma", [("say", "7604", True, [place("Grandma", (-1.6, -2.6)),
+                                                               place("Cookies", (-1.6, -3.5))]), ("win",)]),
+              # The dog comes by and gets them.
+              ("level26_icon_dog", [("say", "7605", True, [place("Dog", (-1.6, -3.0)),
+                                                           place("Cookies", (-1.6, -3.8))]), ("lose",)])])])])]],
+    {"win": [{"branch": 0, "gesture": arc(LID, 0.9, -90, 360, 270)}, 0],
+     "lose": [{"branch": 0, "gesture": arc(LID, 0.9, -90, 360, 270)}, 1]}, "sky_day", chapter="Chapter4"))
