@@ -75,7 +75,23 @@ struct Damage {
     std::string reported;  // a text of the line the checker reports
 };
 
+// The shipped level table's size, which the messages about its numbering name.
+sk::Json ShippedFile(const std::string& relative) {
+    std::ifstream in(fs::path(SK_ASSETS_DIR) / relative);
+    return sk::Json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+int ShippedChapters() { return static_cast<int>(ShippedFile("Resources/Level Setting.json")["Chapters"].size()); }
+int ShippedLevels() {
+    int n = 0;
+    const sk::Json table = ShippedFile("Resources/Level Setting.json");
+    for (auto& chapter : table["Chapters"])
+        n += static_cast<int>(ShippedFile("Resources/" + chapter.get<std::string>() + ".json")["Levels"].size());
+    return n;
+}
+
 const std::vector<Damage>& Damages() {
+    static const int levels = ShippedLevels();
+    static const std::string chapters = std::to_string(ShippedChapters());
     static const std::vector<Damage> damages = {
         {"scene list missing", [](auto& c) { c.Remove("Scenes/SceneList.json"); },
          "Scenes/SceneList.json: cannot open"},
@@ -98,8 +114,10 @@ const std::vector<Damage>& Damages() {
          "Resources/Level Setting.json: /Chapters: the level table holds no level"},
         {"two levels with one index", [](auto& c) { c.Edit("Resources/Levels/Level02_Kitten.json", [](sk::Json& j) { j["Index"] = 0; }); },
          "levels \"Levels/Level01_Rain\" and \"Levels/Level02_Kitten\" both have Index 0"},
-        {"level index past the list", [](auto& c) { c.Edit("Resources/Levels/Level10_Pumpkin.json", [](sk::Json& j) { j["Index"] = 10; }); },
-         "level \"Levels/Level10_Pumpkin\" has Index 10; the table's 10 levels are numbered 0 to 9"},
+        {"level index past the list",
+         [](auto& c) { c.Edit("Resources/Levels/Level10_Pumpkin.json", [](sk::Json& j) { j["Index"] = levels; }); },
+         "level \"Levels/Level10_Pumpkin\" has Index " + std::to_string(levels) + "; the table's " +
+             std::to_string(levels) + " levels are numbered 0 to " + std::to_string(levels - 1)},
         {"negative level index", [](auto& c) { c.Edit("Resources/Levels/Level03_Door.json", [](sk::Json& j) { j["Index"] = -1; }); },
          "Resources/Levels/Level03_Door.json: /Index: Index -1 out of range"},
         {"level listed twice",
@@ -107,7 +125,7 @@ const std::vector<Damage>& Damages() {
          "Resources/Level Setting.json: /Chapters/1: level \"Levels/Level01_Rain\" is listed twice"},
         {"chapter listed twice",
          [](auto& c) { c.Edit("Resources/Level Setting.json", [](sk::Json& j) { j["Chapters"].push_back("Levels/Chapter1"); }); },
-         "Resources/Level Setting.json: /Chapters/2: chapter \"Levels/Chapter1\" is listed twice"},
+         "Resources/Level Setting.json: /Chapters/" + chapters + ": chapter \"Levels/Chapter1\" is listed twice"},
         {"level without its scene",
          [](auto& c) { c.Edit("Resources/Levels/Level04_Garden.json", [](sk::Json& j) { j["ForceSceneName"] = "Nowhere"; }); },
          "level \"Levels/Level04_Garden\" plays the scene \"Nowhere\", which has no file"},
