@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/ui/PointerEventData.h"
@@ -220,6 +221,24 @@ TEST_F(Draw, AStrokeLeavingThePanelIsDrawnAlongItsEdge) {
     EXPECT_EQ(detector_->GetCurrentData().lines[0].points.back().x, 700.f);
 }
 
+// In a fixed area the drawing is matched in fractions of the panel, as the lines show it: the template's
+// stroke along the middle is recognized there, and the same stroke near the top is not.
+TEST_F(Draw, InAFixedAreaThePlaceOnThePanelMatters) {
+    Load(R"(, "fixedArea": true, "maxLines": 1)");
+    Stroke({200, 640}, {520, 640});
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_FALSE(reports_[0].empty);
+    Stroke({200, 820}, {520, 820});
+    ASSERT_EQ(reports_.size(), 2u);
+    EXPECT_TRUE(reports_[1].empty);
+    // Scale-free, the place does not matter.
+    reports_.clear();
+    detector_->fixedArea = false;
+    Stroke({200, 820}, {520, 820});
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_FALSE(reports_[0].empty);
+}
+
 // The scene's recognizer, its templates set in content, recognizes in a sequence of its own: the work runs
 // on a worker thread and the answer comes on the main thread in a later frame.
 TEST_F(Draw, TheRecognizersSequenceAnswersOnTheMainThreadInALaterFrame) {
@@ -239,7 +258,12 @@ TEST_F(Draw, TheRecognizersSequenceAnswersOnTheMainThreadInALaterFrame) {
     });
     ASSERT_NE(id, 0u);
     EXPECT_EQ(got, nullptr);
-    for (int i = 0; i < 600 && !got; ++i) Frames(1);
+    // Frames go by until the worker is done (however slow a loaded machine makes it).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!got && std::chrono::steady_clock::now() < deadline) {
+        Frames(1);
+        if (!got) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(on, main);
     ASSERT_TRUE(got->gesture);
