@@ -75,9 +75,11 @@ const std::vector<Play>& Plays() {
     return plays;
 }
 
-const PlayedElsewhereEntry kRegistered[] = {
-    {"Level24_FoggyWindow", "win"}, {"Level24_FoggyWindow", "lose"}, {"Level25_Kite", "win"}, {"Level25_Kite", "lose"},
-    {"Level26_CookieJar", "win"}, {"Level26_CookieJar", "lose"}};
+// Each play, for the checks of the whole level table and of the whole game's run.
+const bool kRegistered = [] {
+    for (const Play& p : Plays()) PlayedElsewhereEntry(p.level, p.script, p.lines);
+    return true;
+}();
 
 SceneObject* FindInScene(const std::string& scene, const std::string& name) {
     for (SceneObject* o : SceneObject::AllActive())

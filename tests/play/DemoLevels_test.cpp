@@ -366,7 +366,7 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
             if (c >= 2) {
                 // A later chapter's own test file plays it and checks what its scene shows.
                 int elsewhere = 0;
-                for (auto& [level, script] : PlayedElsewhere()) elsewhere += level == l->SceneName() ? 1 : 0;
+                for (auto& played : PlayedElsewhere()) elsewhere += played.level == l->SceneName() ? 1 : 0;
                 EXPECT_EQ(elsewhere, scripts) << l->SceneName() << " is not played with each of its scripts";
                 continue;
             }
@@ -409,6 +409,8 @@ std::string ExpectedPass(LevelSetting& table, int& coins) {
             for (std::size_t c = 0; c < table.Chapters.size(); ++c)
                 for (auto& p : ChapterPlays(c))
                     if (p.level == name && p.script == std::string(script)) expected += Joined(p.lines);
+            for (auto& p : PlayedElsewhere())
+                if (p.level == name && p.script == script) expected += Joined(p.lines);
             const bool win = std::string(script) == "win";
             if (win) coins += levels[i]->Money;
             expected += std::string("game over: ") + (win ? "won" : "lost") + ", coins " + std::to_string(coins) +
