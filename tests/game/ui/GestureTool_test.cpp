@@ -65,6 +65,26 @@ protected:
     }
 };
 
+// A developer's run reaches the tool as it reaches the test window: the menu's debug button, then the
+// tool's button there.
+TEST_F(GestureTool, TheDevelopersWindowOpensTheTool) {
+    GameSetting::Test_ShowGMTools = true;
+    UIMainMenu* menu = EnterMenu(3);
+    ASSERT_TRUE(menu);
+    Frames(1);
+    ASSERT_TRUE(Tap(EUIName::MainMenu, "Btn_Debug"));
+    ASSERT_TRUE(ui_->GetOpenWindow<UITest>(EUIName::Test));
+    ASSERT_TRUE(Tap(EUIName::Test, "Btn_GestureTool"));
+    Frames(2);
+    auto* tool = ui_->GetOpenWindow<UIWindowBase>(EUIName::GestureTool);
+    ASSERT_TRUE(tool);
+    EXPECT_TRUE(tool->GetComponent<ExportGestureManager>());
+    ASSERT_TRUE(TapTool("Btn_Close"));
+    Frames(30);
+    EXPECT_FALSE(ui_->GetOpenWindow<UIWindowBase>(EUIName::GestureTool));
+    GameSetting::Test_ShowGMTools = false;
+}
+
 TEST_F(GestureTool, TwoStrokesTheSecondClosedSaveUnderTheChosenNameAndANewStrokeResetsTheMarks) {
     ExportGestureManager* tool = Open();
     ASSERT_TRUE(tool) << log_.Dump();
