@@ -783,7 +783,10 @@ std::unique_ptr<Recognizer::AsyncRecognition> Recognizer::StartAsync(const Gestu
 }
 
 sk::Sequence Recognizer::WaitForAsync(std::shared_ptr<AsyncRecognition> job) {
-    while (!job->Poll()) co_await sk::NextFrame();
+    // Never inside the call that starts it, however fast the worker is.
+    do {
+        co_await sk::NextFrame();
+    } while (!job->Poll());
 }
 
 sk::SequenceId Recognizer::RecognizeAsync(const GestureData& figure, ResultCallback callback, bool normalizeScale) {

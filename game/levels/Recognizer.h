@@ -83,8 +83,8 @@ public:
     std::unique_ptr<AsyncRecognition> StartAsync(const GestureData& figure, ResultCallback callback,
                                                  bool normalizeScale = true) const;
     // A resumable sequence of this component that recognizes on one worker thread, waits frame by frame
-    // until it is done and then calls `callback` with the result on the main thread. It ends with the
-    // object (the callback is then never called). 0 when this recognizer is not in a scene.
+    // until it is done and then calls `callback` with the result on the main thread, in a later frame. It
+    // ends with the object (the callback is then never called). 0 when this recognizer is not in a scene.
     sk::SequenceId RecognizeAsync(const GestureData& figure, ResultCallback callback, bool normalizeScale = true);
 
     // ---- The steps, each a pure function of its inputs ----
