@@ -50,10 +50,25 @@ void UILineRenderer::OnPopulateMesh(Mesh& mesh) {
         const Vector2 n{-d.y / length * half, d.x / length * half};
         AddQuadPoints(mesh, a - n, a + n, b + n, b - n, color);
     };
+    // A round cap (an octagon) at every point, so that turns are filled without corners sticking out.
     auto cap = [&](Vector2 p) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        AddQuadPoints(mesh, {p.x - half, p.y - half}, {p.x - half, p.y + half}, {p.x + half, p.y + half},
-                      {p.x + half, p.y - half}, color);
+        constexpr int kSides = 8;
+        const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({p.x, p.y, 0.f});
+        mesh.uv.push_back({0.f, 0.f});
+        mesh.colors.push_back(color);
+        for (int k = 0; k < kSides; ++k) {
+            const float a = 2.f * 3.14159265f * static_cast<float>(k) / kSides;
+            mesh.vertices.push_back({p.x + half * std::cos(a), p.y + half * std::sin(a), 0.f});
+            mesh.uv.push_back({0.f, 0.f});
+            mesh.colors.push_back(color);
+        }
+        for (std::uint32_t k = 0; k < kSides; ++k) {
+            mesh.triangles.push_back(centre);
+            mesh.triangles.push_back(centre + 1 + k);
+            mesh.triangles.push_back(centre + 1 + (k + 1) % kSides);
+        }
     };
     const std::size_t step = LineList ? 2 : 1;
     for (std::size_t i = 0; i + 1 < Points.size(); i += step) segment(Place(Points[i]), Place(Points[i + 1]));

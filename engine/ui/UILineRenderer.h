@@ -8,8 +8,8 @@ namespace sk::ui {
 
 // A polyline of a set thickness through `Points`, drawn in the rect transform's space. With
 // `RelativeSize` the points are fractions of the rectangle (0..1 from its bottom-left corner); with
-// `LineList` every two points are a separate segment instead of one connected line. Corners are
-// covered by a square cap at every point, so a connected line shows no gaps where it turns.
+// `LineList` every two points are a separate segment instead of one connected line. A round cap at
+// every point fills the turns of a connected line.
 // Authored fields: "Points", "LineThickness", "RelativeSize", "LineList", "color".
 class UILineRenderer : public MaskableGraphic {
 public:

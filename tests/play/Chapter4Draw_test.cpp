@@ -52,7 +52,7 @@ const std::vector<Play>& Plays() {
          {"level Level25_Kite (win script)", "  speech: Whoosh! The wind took Bo's kite.",
           "  speech: Draw him a new kite: a diamond!", "  mode begun: DrawCanvas", "  mode ended: DrawCanvas key \"\"",
           "  speech: A real kite! Up it goes!", "  stage 1/1 won", "  level won"},
-         {{"Kite", {0.8f, 4.4f, 0}}}},
+         {{"Kite", {2.0f, -0.1f, 0}}}},
         {"Level25_Kite", "lose", false,
          {"level Level25_Kite (lose script)", "  speech: Whoosh! The wind took Bo's kite.",
           "  speech: Draw him a new kite: a diamond!", "  mode begun: DrawCanvas",

@@ -44,7 +44,8 @@ TEST_F(LineTest, AConnectedLineInFractionsOfItsRectangleCoversItsCornersAndNothi
     EXPECT_TRUE(Covers(m, {0.f, -48.5f}));    // within half the thickness
     EXPECT_FALSE(Covers(m, {0.f, -47.f}));    // beyond it
     EXPECT_TRUE(Covers(m, {100.f, 0.f}));     // up the right side
-    EXPECT_TRUE(Covers(m, {101.5f, -51.5f})); // the outer corner is filled
+    EXPECT_TRUE(Covers(m, {101.2f, -51.2f})); // the outer corner is rounded off
+    EXPECT_FALSE(Covers(m, {101.9f, -51.9f}));
     EXPECT_FALSE(Covers(m, {0.f, 0.f}));
 }
 

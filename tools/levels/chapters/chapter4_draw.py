@@ -110,8 +110,9 @@ text("7503", "A real kite! Up it goes!", "真正的风筝！飞起来啦！", "�
      "本物のたこだ！高く上がった！", "Ein echter Drache! Hoch hinaus!", "Uma pipa de verdade! Lá vai ela!")
 text("7504", "Only scribbles... and the wind is gone.", "只有乱画……风也停了。", "只有亂畫……風也停了。", "낙서뿐이에요... 바람도 멈췄어요.",
      "らくがきばかり…風もやんでしまった。", "Nur Gekritzel... und der Wind ist weg.", "Só rabiscos... e o vento acabou.")
-PAD_CENTRE = (360, 760)   # reference pixels
-PAD_SIZE = 400
+# The pad sits low on the left, clear of the speech bubbles, so the kite can be seen flying beside it.
+PAD_CENTRE = (250, 430)   # reference pixels
+PAD_SIZE = 340
 
 
 def pad(dx, dy):
@@ -119,7 +120,7 @@ def pad(dx, dy):
 
 
 KITE_STROKE = [pad(0, 150), pad(110, 20), pad(0, -150), pad(-110, 20), pad(0, 150)]
-SCRIBBLES = [[pad(-150, 60), pad(-80, -40), pad(-20, 70), pad(40, -60), pad(120, 50)],
+SCRIBBLES = [[pad(-140, 60), pad(-80, -40), pad(-20, 70), pad(40, -60), pad(120, 50)],
              [pad(-140, -100), pad(140, -100)],
              [pad(-120, 120), pad(-60, 100), pad(0, 130), pad(60, 90), pad(120, 120)],
              [pad(-100, -20), pad(100, 0)]]
@@ -148,13 +149,13 @@ DRAW_CANVAS = {
 
 LEVELS.append(Level(
     "Level25_Kite", 3, 40,
-    [sprite_object(100, "Bo", "boy", (-1.8, -3.0), 2),
+    [sprite_object(100, "Bo", "boy", (2.3, -3.2), 2),
      prop(101, "Kite", "level25_kite", 3),
      DRAW_CANVAS],
     [[("say", "7501", True), ("say", "7502", True),
       ("mode", "DrawCanvas", [
           # The drawn diamond flies as a kite above Bo.
-          ("", [("say", "7503", True, [place("Kite", (-0.6, -1.6)), move("Kite", (0.8, 4.4))]), ("win",)]),
+          ("", [("say", "7503", True, [place("Kite", (2.3, -2.2)), move("Kite", (2.0, -0.1))]), ("win",)]),
           ("nokite", [("say", "7504", True), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": stroke(KITE_STROKE)}],
      "lose": [{"branch": 1, "gesture": strokes(*SCRIBBLES)}]}, "sky_day", chapter="Chapter4"))
