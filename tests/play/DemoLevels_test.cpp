@@ -15,19 +15,11 @@
 #include "game/autoplay/LevelAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
+#include "tests/play/PlayTable.h"
 
 namespace sk::test {
 namespace {
 
-struct Play {
-    const char* level;
-    const char* script;
-    bool won;
-    int stageAtEnd;  // the level manager's NowIndex when the level was decided
-    std::vector<std::string> lines;
-};
-
-void PrintTo(const Play& p, std::ostream* os) { *os << p.level << " " << p.script; }
 
 // What each demo level of the first chapter prints with each of its scripts, line for line.
 const std::vector<Play>& Plays() {
@@ -142,29 +134,13 @@ const std::vector<Play>& ChapterPlays(std::size_t chapter) {
     static const std::vector<Play> none;
     if (chapter == 0) return Plays();
     if (chapter == 1) return Chapter2Plays();
+    if (chapter == 2) return Chapter3Plays();
     return none;
 }
-
-// What the scene shows once a level is decided: the state of one object of the level's scene.
-enum class Property { Position, Angle, Scale };  // world position, world angle (degrees), local scale
-
-struct Shown {
-    const char* object;
-    Property property;
-    Vector3 value;  // an angle is (0, 0, degrees)
-};
 
 // Where the props of a level wait until an outcome brings them on.
 constexpr Vector3 kOffstage{-9, 0, 0};
 constexpr Vector3 kUnscaled{1, 1, 1};
-
-// Per level, what its last speech says must be seen after the win script and after the lose script:
-// the things the speech names, in place (and the other outcome's props still off stage).
-struct Outcome {
-    const char* level;
-    std::vector<Shown> won;
-    std::vector<Shown> lost;
-};
 
 const std::vector<Outcome>& Outcomes() {
     using P = Property;
@@ -241,38 +217,9 @@ const std::vector<Outcome>& Outcomes() {
 const Outcome* OutcomeOf(const std::string& level) {
     for (auto& o : Outcomes())
         if (level == o.level) return &o;
+    for (auto& o : Chapter3Outcomes())
+        if (level == o.level) return &o;
     return nullptr;
-}
-
-SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
-float AngleBetween(float a, float b) {
-    float d = std::fmod(std::fabs(a - b), 360.f);
-    return d > 180.f ? 360.f - d : d;
-}
-
-void ExpectShown(const std::string& level, const Shown& s) {
-    SceneObject* o = FindInScene(level, s.object);
-    ASSERT_NE(o, nullptr) << s.object << " is not in " << level;
-    Transform* t = o->transform();
-    constexpr float kNear = 0.01f;
-    switch (s.property) {
-        case Property::Position:
-            EXPECT_LT(Vector3::Distance(t->position(), s.value), kNear)
-                << s.object << " is at " << t->position().x << ", " << t->position().y;
-            break;
-        case Property::Angle:
-            EXPECT_LT(AngleBetween(t->eulerAngles().z, s.value.z), 0.5f) << s.object << " is turned " << t->eulerAngles().z;
-            break;
-        case Property::Scale:
-            EXPECT_LT(Vector3::Distance(t->localScale(), s.value), kNear)
-                << s.object << " is scaled " << t->localScale().x << ", " << t->localScale().y;
-            break;
-    }
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -340,6 +287,7 @@ TEST_P(DemoLevels, PlaysThroughItsSceneAsItsScriptSays) {
 const auto PlayName = [](const auto& info) { return std::string(info.param.level) + "_" + info.param.script; };
 INSTANTIATE_TEST_SUITE_P(Chapter1, DemoLevels, ::testing::ValuesIn(Plays()), PlayName);
 INSTANTIATE_TEST_SUITE_P(Chapter2, DemoLevels, ::testing::ValuesIn(Chapter2Plays()), PlayName);
+
 
 TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
     LevelSetting* table = LevelSetting::Instance();

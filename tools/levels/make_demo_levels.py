@@ -194,6 +194,10 @@ META = {
 }
 
 
+# Other resources the levels load by path (animation clips...): path under Resources/ without ".json" -> JSON.
+RESOURCES = {}
+
+
 # ---------------------------------------------------------------------------------------------
 # Texts: key -> the seven languages, in LANGS order.
 
@@ -945,6 +949,8 @@ def generate(assets):
         out.write(f"Resources/Levels/Art/{name}.svg", body)
         if name in META:
             out.write_json(f"Resources/Levels/Art/{name}.svg.meta.json", META[name], compact=True)
+    for rel, obj in RESOURCES.items():
+        out.write_json(f"Resources/{rel}.json", obj)
     for key, langs in TEXTS.items():
         cfg = {"type": "LocalizatoinConfig"}
         cfg.update(dict(zip(LANGS, langs)))
