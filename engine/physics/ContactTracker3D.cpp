@@ -94,8 +94,9 @@ void ContactTracker3D::Step(float dt) {
         now.push_back(std::move(p));
     };
 
-    // Bodies move one by one; a body whose move runs into a solid collider stays where it was and
-    // loses its speed, and the pair counts as touching for this step.
+    // Bodies move one by one. A body whose move would run into a solid collider goes as far as it can
+    // (to within a 1/1024 of the step) and loses its speed; the pair counts as touching. Resting, the
+    // next step's small fall runs into the same collider again, so a resting contact stays one contact.
     const Vector3 g = Rigidbody::gravity();
     std::vector<Handle<Rigidbody>> live;
     for (Rigidbody* rb : Rigidbody::all()) live.emplace_back(rb);
@@ -108,20 +109,28 @@ void ContactTracker3D::Step(float dt) {
         if (v.sqrMagnitude() == 0.f) continue;
         Transform* t = rb->transform();
         const Vector3 from = t->position();
-        t->setPosition(from + v * dt);
-        bool blocked = false;
-        for (Collider* c : solids) {
-            if (bodies[c] != rb) continue;
-            for (Collider* o : solids)
-                if (bodies[o] != rb && Touch(c, o)) {
-                    blocked = true;
-                    record(c, o);
-                }
+        auto blocked = [&](float fraction, bool note) {
+            t->setPosition(from + v * (dt * fraction));
+            bool hit = false;
+            for (Collider* c : solids) {
+                if (bodies[c] != rb) continue;
+                for (Collider* o : solids)
+                    if (bodies[o] != rb && Touch(c, o)) {
+                        hit = true;
+                        if (note) record(c, o);
+                    }
+            }
+            return hit;
+        };
+        if (!blocked(1.f, true)) continue;
+        float lo = 0.f, hi = 1.f;
+        for (int i = 0; i < 10; ++i) {
+            const float mid = (lo + hi) * 0.5f;
+            if (blocked(mid, false)) hi = mid;
+            else lo = mid;
         }
-        if (blocked) {
-            t->setPosition(from);
-            rb->velocity = Vector3::zero();
-        }
+        t->setPosition(from + v * (dt * lo));
+        rb->velocity = Vector3::zero();
     }
     for (std::size_t i = 0; i < solids.size(); ++i)
         for (std::size_t j = i + 1; j < solids.size(); ++j) {

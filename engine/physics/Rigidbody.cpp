@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/StaticResets.h"
 #include "engine/physics/ContactTracker3D.h"
 #include "engine/physics/Geometry3D.h"
 
@@ -43,6 +44,10 @@ SK_REGISTER(Rigidbody) {
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("velocity", &Rigidbody::velocity);
+    StaticResets::Add([] {
+        g_gravity = {0.f, -9.81f, 0.f};
+        ContactTracker3D::Get().Clear();
+    });
 }
 
 }  // namespace sk
