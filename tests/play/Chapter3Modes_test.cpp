@@ -113,7 +113,7 @@ const std::vector<Outcome>& Chapter3Outcomes() {
          {{"Bell", P::Angle, {0, 0, 20}}, {"Notes", P::Position, {0.8f, 1.6f, 0}}, {"Flags", P::Position, {0, 3.2f, 0}},
           {"Splash", P::Position, kOffstage}},
          // A splash in the pond, the bell still.
-         {{"Splash", P::Position, {2.3f, -3.9f, 0}}, {"Bell", P::Angle, {0, 0, 0}}, {"Notes", P::Position, kOffstage}}},
+         {{"Splash", P::Position, {2.3f, -3.4f, 0}}, {"Bell", P::Angle, {0, 0, 0}}, {"Notes", P::Position, kOffstage}}},
         {"Level17_Chest",
          // The note read, the chest open on its medals.
          {{"Note", P::Position, {0, 2.4f, 0}}, {"ChestOpen", P::Position, {0, -2.7f, 0}}, {"Chest", P::Position, kOffstage},
@@ -121,10 +121,12 @@ const std::vector<Outcome>& Chapter3Outcomes() {
          // Splinters where the chest stood.
          {{"ChestBroken", P::Position, {0, -3.0f, 0}}, {"Chest", P::Position, kOffstage}, {"ChestOpen", P::Position, kOffstage}}},
         {"Level18_Beach",
-         // The ring on Mia's hand, the crab left in the sand.
-         {{"Ring", P::Position, {-2.5f, -0.3f, 0}}, {"Crab", P::Position, {-1.5f, -1.6f, 0}}, {"Pinch", P::Position, kOffstage}},
-         // The crab on Mia's hand with its pinch, the ring still lost.
-         {{"Crab", P::Position, {-2.3f, -0.9f, 0}}, {"Pinch", P::Position, {-2.4f, -0.2f, 0}}, {"Ring", P::Position, {1.5f, -1.2f, 0}}}},
+         // The ring out of the sand on Mia's hand, the crab left hidden in it.
+         {{"RingFound", P::Position, {-2.5f, -0.3f, 0}}, {"Crab", P::Position, {-1.5f, -1.6f, 0}},
+          {"CrabOut", P::Position, kOffstage}, {"Pinch", P::Position, kOffstage}},
+         // The crab out on Mia's hand with its pinch, the ring still lost in the sand.
+         {{"CrabOut", P::Position, {-2.3f, -0.9f, 0}}, {"Pinch", P::Position, {-2.4f, -0.2f, 0}},
+          {"Ring", P::Position, {1.5f, -1.2f, 0}}, {"RingFound", P::Position, kOffstage}}},
         {"Level19_Kitchen",
          // Clean plates, the sponge put away, the cake on the counter.
          {{"CleanPlate1", P::Position, {-1.6f, -0.2f, 0}}, {"CleanPlate2", P::Position, {0, -0.2f, 0}},

@@ -361,7 +361,7 @@ LEVELS.append(Level(
          {"type": "BoxCollider2D", "size": [1.0, 1.1], "offset": [0, -0.6]},
          component("GModeCollision", 102, enabled=False, showTips=False, timeToEnd=3, timeEndKey="miss",
                    collisionTargets=[{"target": ref(105), "key": "ring"}])]),
-     sprite_object(103, "Pond", "level16_bell_pond", (2.3, -4.2), 1),
+     sprite_object(103, "Pond", "level16_bell_pond", (2.3, -3.7), 1),
      sprite_object(104, "Tom", "boy", (-2.7, -2.8), 2, scale=0.8),
      sprite_object(105, "Ball", "level16_bell_ball", (SLING[0], SLING[1] + 0.2), 5, extra=[
          component("CircleCollider2D", radius=0.25), component("Rigidbody2D", 106)]),
@@ -377,7 +377,7 @@ LEVELS.append(Level(
               ("ring", [("say", "6603", True, [turn("Bell", 20), place("Notes", (0.8, 1.6)), place("Flags", (0, 3.2))]),
                         ("win",)]),
               # A splash in the pond below the bell.
-              ("miss", [("say", "6604", False, [place("Splash", (2.3, -3.9))]), ("lose",)])])])])]],
+              ("miss", [("say", "6604", False, [place("Splash", (2.3, -3.4))]), ("lose",)])])])])]],
     # The release fires the ball; the bell then decides by itself.
     {"win": [{"branch": 0, "gesture": "bell_win"}, {"branch": 0, "gesture": []}],
      "lose": [{"branch": 0, "gesture": "bell_lose"}, {"branch": 1, "gesture": []}]},
@@ -456,7 +456,7 @@ LEVELS.append(Level(
           ("level17_chest_icon_hammer", [("say", "6705", True, [place("Chest", OFFSTAGE), place("ChestBroken", (0, -3.0))]),
                                          ("lose",)])])]],
     {"win": [0, {"branch": 0, "gesture": [wheel_roll(0, 1, 0), wheel_roll(1, 2, 60), wheel_roll(2, 1, 130)]}],
-     "lose": [1]}, "sky_dusk", chapter=CH3))
+     "lose": [1]}, "room_night", chapter=CH3))
 
 # ---------------------------------------------------------------------------------------------
 # 18: the lost ring: move the lens over the sand; what it rests on is what Mia finds.
@@ -483,13 +483,15 @@ LEVELS.append(Level(
          component("BoxCollider2D", size=[1.7, 1.7]),
          component("GModeMaskShow", 105, enabled=False, showTips=True, m_MaskCollider=ref(107), m_CheckObj=ref(108),
                    m_CheckTime=1.0, m_TargetPoints=[{"target": ref(102), "key": "ring"}, {"target": ref(103), "key": "crab"}])]),
-     prop(109, "Pinch", "level18_beach_pinch", 7)],
+     prop(109, "Pinch", "level18_beach_pinch", 7),
+     # What Mia holds once the search is over, out of the sand and seen without the lens.
+     prop(110, "RingFound", "level18_beach_ring", 7), prop(111, "CrabOut", "level18_beach_crab", 7)],
     [[("say", "6801", True), ("say", "6802", True),
       ("mode", "Lens", [
           # The ring on Mia's hand.
-          ("ring", [("say", "6803", True, [move("Ring", (-2.5, -0.3))]), ("win",)]),
+          ("ring", [("say", "6803", True, [place("RingFound", (-2.5, -0.3))]), ("win",)]),
           # The crab out of the sand and on Mia, with a pinch mark.
-          ("crab", [("say", "6804", True, [move("Crab", (-2.3, -0.9)), place("Pinch", (-2.4, -0.2))]), ("lose",)])])]],
+          ("crab", [("say", "6804", True, [place("CrabOut", (-2.3, -0.9)), place("Pinch", (-2.4, -0.2))]), ("lose",)])])]],
     {"win": [{"branch": 0, "gesture": drag(LENS_REST, RING, 40)}],
      "lose": [{"branch": 1, "gesture": drag(LENS_REST, CRAB, 40)}]}, "level18_beach_sand", chapter=CH3))
 
