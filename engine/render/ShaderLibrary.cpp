@@ -1,5 +1,7 @@
 #include "engine/render/ShaderLibrary.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace sk {
@@ -68,7 +70,35 @@ constexpr Source kSources[] = {
     {ShaderLibrary::kSpriteMask, kQuadVertex, kSpriteMaskFragment},
 };
 
+struct Registered {
+    std::string name;
+    const char* vertex;
+    const char* fragment;
+};
+
+std::vector<Registered>& RegisteredSources() {
+    static std::vector<Registered> sources;
+    return sources;
+}
+
 }  // namespace
+
+void ShaderLibrary::Register(std::string name, const char* vertexSource, const char* fragmentSource) {
+    for (Registered& r : RegisteredSources())
+        if (r.name == name) {
+            r.vertex = vertexSource, r.fragment = fragmentSource;
+            return;
+        }
+    RegisteredSources().push_back({std::move(name), vertexSource, fragmentSource});
+}
+
+bool ShaderLibrary::IsKnown(std::string_view name) {
+    for (const Source& s : kSources)
+        if (name == s.name) return true;
+    for (const Registered& r : RegisteredSources())
+        if (name == r.name) return true;
+    return false;
+}
 
 bool ShaderLibrary::CompileAll() {
     bool ok = true;
@@ -82,6 +112,10 @@ bool ShaderLibrary::CompileAll() {
         shaders_.emplace(s.name, std::move(shader));
     }
     if (!ok) return false;
+    for (const Registered& r : RegisteredSources()) {
+        if (shaders_.count(r.name)) continue;
+        if (auto shader = Shader::Compile(r.name, r.vertex, r.fragment)) shaders_.emplace(r.name, std::move(shader));
+    }
     sprite_ = shaders_.at(kSprite).get();
     solid_ = shaders_.at(kSolid).get();
     spriteMask_ = shaders_.at(kSpriteMask).get();
