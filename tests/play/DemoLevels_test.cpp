@@ -137,6 +137,8 @@ const std::vector<Play>& Chapter2Plays() {
     return plays;
 }
 
+constexpr std::size_t kChaptersPlayedHere = 2;
+
 // The table of each chapter of the level table, by position; a chapter without one has none.
 const std::vector<Play>& ChapterPlays(std::size_t chapter) {
     static const std::vector<Play> none;
@@ -359,6 +361,8 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
             EXPECT_EQ(l->Index, flat++) << l->SceneName();
             EXPECT_EQ(l->ChapterIndex, chapter->ChapterIndex) << l->SceneName();
             EXPECT_TRUE(std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win"))) << l->SceneName();
+            // Later chapters are played by test files of their own, beside their generator files.
+            if (c >= kChaptersPlayedHere) continue;
             int covered = 0;
             for (auto& p : plays) covered += p.level == l->SceneName() ? 1 : 0;
             const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
