@@ -213,7 +213,7 @@ level = Level(
     [sprite_object(100, "Pot", "level31_seedling_pot", POT, 2),
      sprite_object(101, "Rock", "level31_seedling_rock", ROCK, 2),
      sprite_object(102, "Mia", "girl", (-2.6, -2.3), 3),
-     dict(sprite_object(103, "Sun", "level31_seedling_sun", (2.3, 4.3), 1),
+     dict(sprite_object(103, "Sun", "level31_seedling_sun", (2.4, 2.4), 1),
           components=[{"type": "SpriteRenderer", "sprite": "Levels/Art/level31_seedling_sun", "sortingOrder": 1},
                       {"type": "AutoRotate", "speed": [0, 0, -30]}]),
      marker(104, "Meadow", (-1.6, 2.6)),
@@ -278,7 +278,7 @@ KITE, SKY, TREE_TOP, HAND = (0.4, -0.8), (1.4, 3.0), (-2.0, 1.6), (0.95, -2.05)
 level = Level(
     "Level32_Kite", 1, 40,
     [sprite_object(100, "Tree", "level32_kite_tree", (-2.1, 0.6), 1),
-     dict(sprite_object(101, "Sun", "level32_kite_sun", (-2.4, 4.6), 1),
+     dict(sprite_object(101, "Sun", "level32_kite_sun", (2.6, 1.4), 1),
           components=[{"type": "SpriteRenderer", "sprite": "Levels/Art/level32_kite_sun", "sortingOrder": 1},
                       {"type": "AutoRotate", "speed": [0, 0, 25]}]),
      sprite_object(102, "Tom", "boy", (0.7, -2.4), 3),
