@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ChapterScriptLines.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -89,6 +90,12 @@ const std::vector<Play>& Plays() {
     };
     return plays;
 }
+
+// The whole-game runs of DemoLevels_test expect these lines too.
+const bool registered = [] {
+    for (const Play& p : Plays()) LaterChapterScriptLines().push_back({p.level, p.script, p.lines});
+    return true;
+}();
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;

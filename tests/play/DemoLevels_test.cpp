@@ -13,6 +13,7 @@
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/autoplay/LevelAutoplay.h"
+#include "ChapterScriptLines.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
 
@@ -405,6 +406,8 @@ std::string ExpectedPass(LevelSetting& table, int& coins) {
             for (std::size_t c = 0; c < table.Chapters.size(); ++c)
                 for (auto& p : ChapterPlays(c))
                     if (p.level == name && p.script == std::string(script)) expected += Joined(p.lines);
+            for (auto& p : LaterChapterScriptLines())
+                if (p.level == name && p.script == script) expected += Joined(p.lines);
             const bool win = std::string(script) == "win";
             if (win) coins += levels[i]->Money;
             expected += std::string("game over: ") + (win ? "won" : "lost") + ", coins " + std::to_string(coins) +
