@@ -69,7 +69,8 @@ void main() {
 )";
 
 // A pixel outside every silhouette takes the outline colour as far as a silhouette lies within
-// the width: rings of 16 taps at widths w·k/n, k = 1..n, n = 2 × iterations.
+// the width: rings of 16 taps at widths w·k/n, k = 1..n, n = 2 × iterations. Only pixels within
+// "_OccupiedRect" (uv: x min, y min, x max, y max) can be near one; the others just copy the scene.
 constexpr const char* kOutlineFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
@@ -77,12 +78,14 @@ uniform sampler2D _SceneTex;
 uniform float _Width;
 uniform float _Iterations;
 uniform vec4 _MainTex_TexelSize;
+uniform vec4 _OccupiedRect;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
     vec4 scene = texture(_SceneTex, v_uv);
-    if (texture(u_texture, v_uv).r > 0.5) {
+    if (any(lessThan(v_uv, _OccupiedRect.xy)) || any(greaterThan(v_uv, _OccupiedRect.zw)) ||
+        texture(u_texture, v_uv).r > 0.5) {
         o_color = scene;
         return;
     }
@@ -132,6 +135,7 @@ std::shared_ptr<sk::Material> ImageEffectShaders::MakeMaterial(const std::string
     if (shader == kOutline) {
         material->SetFloat("_Width", 4.f);
         material->SetFloat("_Iterations", 1.f);
+        material->SetVector("_OccupiedRect", {0.f, 0.f, 1.f, 1.f});
     }
     return material;
 }

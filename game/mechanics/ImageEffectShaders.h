@@ -14,7 +14,8 @@ class Material;
 //                        "_Frequency" (waves across it) and "_Speed" (waves a second), tinted "_Tint"
 //   "Hidden/Occupied"    white where a silhouette's art is opaque (alpha over 0.5)
 //   "Hidden/SpriteOutline"  over the scene "_SceneTex", the silhouettes (the drawn texture) widened
-//                        by "_Width" pixels in "_Iterations" rings, in the material's "_Color"
+//                        by "_Width" pixels in "_Iterations" rings, in the material's "_Color",
+//                        looked for only within "_OccupiedRect" (uv x min, y min, x max, y max)
 //   "Storyknots/RotateUV"  a texture turned by "_Angle" radians about its centre
 class ImageEffectShaders {
 public:

@@ -74,6 +74,14 @@ void SpriteOutline::OnRenderImage(sk::RenderTexture& source, sk::RenderTexture* 
 
     meshFilters.clear();
     spriteRenderers.clear();
+    // Where on the picture the silhouettes lie, so that the outline pass looks only near them.
+    float x0 = 1.f, y0 = 1.f, x1 = 0.f, y1 = 0.f;
+    auto cover = [&](const sk::Mesh& mesh, const sk::Matrix4x4& matrix) {
+        for (const sk::Vector3& v : mesh.vertices) {
+            const sk::Vector3 p = own->WorldToViewportPoint(matrix.MultiplyPoint(v));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    };
     const unsigned mask = static_cast<unsigned>(own->cullingMask);
     const int layer = sk::LayerMask::NameToLayer(kSilhouetteLayer);
     auto shown = [mask](const sk::SceneObject* o) { return o && ((mask >> o->layer()) & 1u); };
@@ -83,6 +91,7 @@ void SpriteOutline::OnRenderImage(sk::RenderTexture& source, sk::RenderTexture* 
         for (sk::MeshFilter* filter : filters) {
             if (!shown(filter->sceneObject()) || !filter->sharedMesh) continue;
             meshFilters.emplace_back(filter);
+            cover(*filter->sharedMesh, filter->transform()->localToWorldMatrix());
             sk::MeshDrawQueue::Add(*additionalCamera, filter->sharedMesh, filter->transform()->localToWorldMatrix(),
                                    occupiedMaterial, layer);
         }
@@ -92,6 +101,7 @@ void SpriteOutline::OnRenderImage(sk::RenderTexture& source, sk::RenderTexture* 
             std::shared_ptr<sk::Mesh> mesh = SpriteMesh(*renderer);
             if (!mesh) continue;
             spriteRenderers.emplace_back(renderer);
+            cover(*mesh, renderer->transform()->localToWorldMatrix());
             // The art's own alpha cuts the silhouette to its shape.
             sk::MeshDrawQueue::Add(*additionalCamera, mesh, renderer->transform()->localToWorldMatrix(), occupiedMaterial,
                                    layer, renderer->sprite->sprite().texture);
@@ -105,6 +115,10 @@ void SpriteOutline::OnRenderImage(sk::RenderTexture& source, sk::RenderTexture* 
     // Our shaders take whole numbers as floats.
     material->SetFloat("_Width", static_cast<float>(outlineWidth));
     material->SetFloat("_Iterations", static_cast<float>(iterations));
+    // Widened by the outline's reach (the rings go out to the whole width, every iteration).
+    const float reachX = static_cast<float>(std::max(outlineWidth, 0) + 2) / static_cast<float>(source.width());
+    const float reachY = static_cast<float>(std::max(outlineWidth, 0) + 2) / static_cast<float>(source.height());
+    material->SetVector("_OccupiedRect", {x0 - reachX, y0 - reachY, x1 + reachX, y1 + reachY});
     Blit(*tempRT, destination, material.get());
     material->SetTexture("_SceneTex", std::shared_ptr<sk::Texture>());
     sk::RenderTexturePool::Release(tempRT);
