@@ -66,8 +66,11 @@ void BM_EffectsLevelFrame(benchmark::State& state, Effects effects) {
     }
     sk::Engine::Frame(kFrame);
     manager->GameStart();
-    for (int i = 0; i < kWarmFrames; ++i) sk::Engine::Frame(kFrame);
     sk::SceneObject* camera = sk::SceneObject::Find("Main Camera");
+    // The speech runs without the effects, so that only the measured frames pay for them.
+    if (camera)
+        for (sk::ImageEffect* e : camera->GetComponents<sk::ImageEffect>()) e->SetEnabled(false);
+    for (int i = 0; i < kWarmFrames; ++i) sk::Engine::Frame(kFrame);
     GrayScreen* fade = camera ? camera->GetComponent<GrayScreen>() : nullptr;
     if (!fade) {
         state.SkipWithError("the level camera has no grey fade");
