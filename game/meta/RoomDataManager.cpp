@@ -96,6 +96,34 @@ void RoomDataManager::AddVisitorLevel(const std::string& key, int add) {
     }
 }
 
+bool RoomDataManager::BuyItem(const std::string& key, int price) {
+    if (CheckItemOwn(key) || price < 0 || GameData::GetCoin() < price) return false;
+    {
+        sk::Prefs::Batch batch;
+        GameData::StoreCoin(-price, true);
+        AddItem(key);
+    }
+    GameData::ShowCoin(std::nullopt);
+    return true;
+}
+
+bool RoomDataManager::BuyVisitorLevel(const std::string& key, int price) {
+    if (!CheckVisitorOwn(key) || price < 0 || GameData::GetCoin() < price) return false;
+    {
+        sk::Prefs::Batch batch;
+        GameData::StoreCoin(-price, true);
+        AddVisitorLevel(key, 1);
+    }
+    GameData::ShowCoin(std::nullopt);
+    return true;
+}
+
+bool RoomDataManager::GrantItem(const std::string& key) {
+    if (CheckItemOwn(key)) return false;
+    AddItem(key);
+    return true;
+}
+
 bool RoomDataManager::CheckVisitorGet() const {
     RoomSetting* setting = RoomSetting::Instance();
     if (!setting) return false;

@@ -31,6 +31,13 @@ public:
     bool CheckVisitorGet() const;
     std::string GetRandomVisitor() const;
 
+    // Purchases in one store transaction: the coins are never taken without what they buy, nor what is
+    // bought given twice. False, with nothing changed, when it is already owned or not affordable.
+    bool BuyItem(const std::string& key, int price);
+    bool BuyVisitorLevel(const std::string& key, int price);
+    // A reward (a video): false when the item is already owned, so a second report gives nothing.
+    bool GrantItem(const std::string& key);
+
     // The costume the default hero's new level earns, or empty.
     static std::string CostumeForLevel(int level);
 

@@ -221,7 +221,7 @@ sk::Sequence RoomSceneManager::LerpSize(float size, std::optional<float> delay) 
     while (SizeDuration > 0.f && elapsed < SizeDuration) {
         camera = MainCamera();
         if (!camera) co_return;
-        camera->orthographicSize = sk::Lerp(old, size, elapsed / SizeDuration);
+        camera->orthographicSize = sk::Mathf::Lerp(old, size, elapsed / SizeDuration);
         elapsed += sk::Time::deltaTime();
         co_await sk::NextFrame();
     }
