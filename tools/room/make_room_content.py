@@ -136,6 +136,414 @@ def hero_icon_svg(colour, level):
             '</svg>\n')
 
 
+class Ids:
+    """Local ids of one file: every object or component that is referred to gets the next number."""
+
+    def __init__(self):
+        self.n = 1
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def rect_tf(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def ui(name, tf, components=(), children=(), oid=None, active=True):
+    o = {"name": name, "layer": "UI", "transform": tf, "components": list(components), "children": list(children)}
+    if oid:
+        o["id"] = oid
+    if not active:
+        o["active"] = False
+    return o
+
+
+def image(cid=None, sprite=None, color="#ffffff", raycast=True, sliced=False):
+    c = {"type": "Image", "color": color}
+    if sprite:
+        c["sprite"] = sprite
+    if sliced:
+        c["imageType"] = 1
+    if not raycast:
+        c["raycastTarget"] = False
+    if cid:
+        c["id"] = cid
+    return c
+
+
+def text(cid=None, size=32, color="#2c3e50", align=4, key=None, ids=None):
+    comps = [{"type": "Text", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False,
+              "resizeTextForBestFit": True, "resizeTextMinSize": 12, "resizeTextMaxSize": size}]
+    if cid:
+        comps[0]["id"] = cid
+    if key:
+        tid = cid or ids()
+        comps[0]["id"] = tid
+        comps.append({"type": "LocalizationText", "m_Text": ref(tid), "m_Localization": "Localization/" + key})
+    return comps
+
+
+def button(target, method, graphic, argument=None):
+    call = {"target": ref(target), "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    return [{"type": "Button", "targetGraphic": ref(graphic), "onClick": [call]}, {"type": "ButtonSoundEffect"}]
+
+
+def label_button(ids, name, target, method, key, tf, colour="#ffd166", oid=None, argument=None, label_id=None):
+    gid = ids()
+    bid = oid or ids()
+    btn = button(target, method, gid, argument)
+    btn[0]["id"] = ids()
+    return ui(name, tf, [image(gid, "UI/Art/Panel", colour, sliced=True)] + btn,
+              [ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(label_id, 30, key=key, ids=ids))], oid=bid), btn[0]["id"]
+
+
+
+def shell(name, component, fields, children):
+    """A window: ids 2 and 3 are its canvas and canvas group, 4 its window component."""
+    comp = {"id": 4, "type": component, "m_Canvas": ref(2), "m_CanvasGroup": ref(3)}
+    comp.update(fields)
+    return {"template": {"id": 1, "name": name, "layer": "UI", "transform": rect_tf((0, 0), (1, 1), size=(0, 0)),
+                         "components": [{"id": 2, "type": "Canvas", "overrideSorting": True}, {"id": 3, "type": "CanvasGroup"},
+                                        {"type": "GraphicRaycaster"}, comp],
+                         "children": children}}
+
+
+def blocker(colour="#00000000"):
+    return ui("Blocker", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(color=colour)])
+
+
+def room_window():
+    ids = Ids()
+    ids.n = 10
+    W = 4
+    card, card_c, bg = ids(), ids(), ids()
+    icon, gray, video, lock, stay, badge, price, anim = (ids() for _ in range(8))
+    card_obj = ui("Obj_Item", rect_tf(size=(300, 360)), [
+        image(bg, "UI/Art/Panel", "#fffaf0", sliced=True),
+        {"type": "Button", "targetGraphic": ref(bg), "onClick": [{"target": ref(card_c), "method": "ButtonEvent_Click"}]},
+        {"type": "ButtonSoundEffect"},
+        {"id": anim, "type": "Animation", "clips": ["UI/Room/UIMuseum_Item_Close"], "playAutomatically": False},
+        {"id": card_c, "type": "PartRoomItem", "Im_Icon": ref(icon), "Im_GrayBG": ref(gray), "Im_Video": ref(video),
+         "Im_Lock": ref(lock), "Im_StayTuned": ref(stay), "Label_Price": ref(price), "m_Animation": ref(anim)}], [
+        ui("Im_Icon", rect_tf(pos=(0, 40), size=(128, 128)), [image(icon, raycast=False)]),
+        ui("Im_GrayBG", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(gray, color="#5a607080", raycast=False)], active=False, oid=ids()),
+        ui("Im_Video", rect_tf(pos=(0, -120), size=(180, 64)), [image(video, "UI/Room/video", raycast=False)], active=False, oid=ids()),
+        ui("Im_Lock", rect_tf(pos=(0, -120), size=(64, 64)), [image(lock, "UI/Room/lock", raycast=False)], active=False, oid=ids()),
+        ui("Im_StayTuned", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(stay, "UI/Room/stay_tuned", raycast=False)], active=False, oid=ids()),
+        ui("PriceBadge", rect_tf(pos=(0, -120), size=(180, 64)), [image(color="#ffd166", raycast=False)], [
+            ui("Coin", rect_tf((0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(44, 44)), [image(sprite="UI/Unit/coin", raycast=False)]),
+            ui("Label_Price", rect_tf((0, 0), (1, 1), pos=(24, 0), size=(-56, 0)), text(price, 34))]),
+    ], oid=card, active=False)
+    root_item = ids()
+    main_btn, main_id = label_button(ids, "Btn_Main", W, "ButtonEvent_Main", "7208",
+                                     rect_tf((0, 1), pivot=(0, 1), pos=(16, -16), size=(180, 80)), "#fffaf0")
+    next_btn, next_id = label_button(ids, "Btn_NextLevel", W, "ButtonEvent_NextLevel", "7207",
+                                     rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(320, 96)))
+    unlock_root = ids()
+    return shell("Room", "UIRoom", {"Obj_Item": ref(card_c), "RootItem": ref(root_item), "RootButtonUnlock": ref(unlock_root),
+                                    "Btn_Main": ref(main_id), "Btn_NextLevel": ref(next_id), "MoveInterval": 0.15, "MoveSpeed": 12}, [
+        ui("RootButtonUnlock", rect_tf((0, 0), (1, 1), size=(0, 0)), oid=unlock_root),
+        ui("BottomBar", rect_tf((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 460)), [image(color="#fff3e0e6")]),
+        ui("RootItem", rect_tf((0.5, 0), pos=(0, 300), size=(0, 0)), oid=root_item),
+        card_obj, main_btn, next_btn])
+
+
+def hero_window():
+    ids = Ids()
+    ids.n = 10
+    W = 4
+    row, row_c, row_rect = ids(), ids(), ids()
+    n = {k: ids() for k in ["Root_State", "Root_LevelUp", "Root_State_Lock", "Root_State_Max", "Im_StateIcon",
+                            "Im_LvUpIcon1", "Im_LvUpIcon2", "Im_MoneyGray", "Label_Name", "Label_StateLevel",
+                            "Label_StatePower", "Label_LvUpMoney", "Label_LvUpBtnTitle", "Label_LvUpLevel1",
+                            "Label_LvUpPower1", "Label_LvUpLevel2", "Label_LvUpPower2", "Btn_LevelUpMoney"]}
+    comp_ids = {k: ids() for k in n}
+
+    def t(name, pos, size, fs=30, key=None):
+        return ui(name, rect_tf(pos=pos, size=size), text(comp_ids[name], fs, key=key, ids=ids), oid=n[name])
+
+    def im(name, pos, size, sprite=None, colour="#ffffff", active=True):
+        return ui(name, rect_tf(pos=pos, size=size), [image(comp_ids[name], sprite, colour, raycast=False)], oid=n[name], active=active)
+
+    bg = ids()
+    unlock_g, up_video_g, money_g = ids(), ids(), ids()
+    row_obj = ui("Obj_Item", rect_tf((0.5, 1), pivot=(0.5, 1), size=(660, 336)), [
+        image(bg, "UI/Art/Panel", "#fffaf0", sliced=True),
+        {"id": row_c, "type": "PartHeroItem", "m_RectTrans": ref(row),
+         **{k: ref(comp_ids[k]) if k.startswith(("Im_", "Label_", "Btn_")) else ref(n[k]) for k in n}},
+        ], [
+        t("Label_Name", (0, 130), (600, 50), 36),
+        ui("Root_State", rect_tf((0, 0), (1, 1), size=(0, 0)), [], [
+            im("Im_StateIcon", (-200, -10), (128, 128)),
+            ui("Root_State_Lock", rect_tf(pos=(120, -20), size=(380, 200)), [], [
+                ui("Lock", rect_tf(pos=(-140, 0), size=(64, 64)), [image(sprite="UI/Room/lock", raycast=False)]),
+                ui("Btn_Unlock", rect_tf(pos=(60, 0), size=(240, 90)), [
+                    image(unlock_g, "UI/Art/Panel", "#ffd166", sliced=True),
+                    {"type": "Button", "targetGraphic": ref(unlock_g), "onClick": [{"target": ref(row_c), "method": "ButtonEvent_Unlock"}]},
+                    {"type": "ButtonSoundEffect"}], [
+                    ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(None, 30, key="7209", ids=ids))])], oid=n["Root_State_Lock"]),
+            ui("Root_State_Max", rect_tf(pos=(120, -20), size=(380, 200)), [], [
+                ui("Caption", rect_tf(pos=(0, 60), size=(360, 50)), text(None, 32, key="7215", ids=ids)),
+                t("Label_StateLevel", (-80, -20), (120, 50)), t("Label_StatePower", (80, -20), (120, 50))],
+               oid=n["Root_State_Max"], active=False)], oid=n["Root_State"]),
+        ui("Root_LevelUp", rect_tf((0, 0), (1, 1), size=(0, 0)), [], [
+            im("Im_LvUpIcon1", (-200, 40), (128, 128)), t("Label_LvUpLevel1", (-200, -50), (120, 40)), t("Label_LvUpPower1", (-200, -90), (120, 40)),
+            ui("Arrow", rect_tf(pos=(-100, 40), size=(60, 40)), text(None, 40, ids=ids)),
+            im("Im_LvUpIcon2", (0, 40), (128, 128)), t("Label_LvUpLevel2", (0, -50), (120, 40)), t("Label_LvUpPower2", (0, -90), (120, 40)),
+            ui("Btn_LevelUpMoney", rect_tf(pos=(210, 60), size=(220, 96)), [
+                image(money_g, "UI/Art/Panel", "#ffd166", sliced=True),
+                {"id": comp_ids["Btn_LevelUpMoney"], "type": "Button", "targetGraphic": ref(money_g),
+                 "onClick": [{"target": ref(row_c), "method": "ButtonEvent_LevelUpMoney"}]},
+                {"type": "ButtonSoundEffect"}], [
+                t("Label_LvUpBtnTitle", (0, 22), (200, 40), 28, key="7210"),
+                ui("Coin", rect_tf(pos=(-60, -22), size=(36, 36)), [image(sprite="UI/Unit/coin", raycast=False)]),
+                t("Label_LvUpMoney", (20, -22), (120, 40), 28),
+                im("Im_MoneyGray", (0, 0), (220, 96), None, "#5a607060", active=False)], oid=n["Btn_LevelUpMoney"]),
+            ui("Btn_LevelUpVideo", rect_tf(pos=(210, -60), size=(220, 96)), [
+                image(up_video_g, "UI/Art/Panel", "#a0d8ef", sliced=True),
+                {"type": "Button", "targetGraphic": ref(up_video_g), "onClick": [{"target": ref(row_c), "method": "ButtonEvent_LevelUpVideo"}]},
+                {"type": "ButtonSoundEffect"}], [
+                ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(None, 28, key="7212", ids=ids))])],
+           oid=n["Root_LevelUp"], active=False)], oid=row, active=False)
+    scroll, scroll_c, content, viewport = ids(), ids(), ids(), ids()
+    close_btn, _ = label_button(ids, "Btn_Close", 4, "ButtonEvent_Close", "7208",
+                                rect_tf((0, 1), pivot=(0, 1), pos=(16, -16), size=(180, 80)), "#fffaf0")
+    return shell("Hero", "UIHero", {"Obj_Item": ref(row_c), "m_Scroll": ref(scroll_c)}, [
+        blocker("#fdf6ecff"),
+        ui("Title", rect_tf((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 70)), text(None, 48, key="7214", ids=ids)),
+        ui("Scroll", rect_tf((0, 0), (1, 1), pos=(0, -60), size=(-40, -260)), [
+            {"id": scroll_c, "type": "ScrollRect", "content": ref(content), "viewport": ref(viewport), "horizontal": False},
+            image(color="#00000000")], [
+            ui("Viewport", rect_tf((0, 0), (1, 1), size=(0, 0)), [{"type": "RectMask2D"}, image(color="#00000001")], [
+                ui("Content", rect_tf((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 0)), [
+                    {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": 1, "childControlHeight": False,
+                     "childControlWidth": False, "childForceExpandHeight": False, "childForceExpandWidth": False},
+                    {"type": "ContentSizeFitter", "verticalFit": 2}], oid=content)], oid=viewport)], oid=scroll),
+        row_obj, close_btn])
+
+
+def money_window():
+    ids = Ids()
+    ids.n = 10
+    dialog, label = ids(), ids()
+    unlock, unlock_id = label_button(ids, "Btn_VideoUnlcok", 4, "ButtonEvent_VideoUnlock", "7209",
+                                     rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 260), size=(360, 110)))
+    levelup, levelup_id = label_button(ids, "Btn_VideoLevelUp", 4, "ButtonEvent_VideoLevelUp", "7210",
+                                       rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 260), size=(360, 110)))
+    for b in (unlock, levelup):
+        b["children"].append(ui("Label_VideoMoney", rect_tf((0.5, 0), pivot=(0.5, 1), pos=(0, -4), size=(200, 44)),
+                                text(None, 30, "#ffffff", key="7217", ids=ids)))
+    nothanks, nothanks_id = label_button(ids, "Btn_NoThanks", 4, "ButtonEvent_NoThanks", "7211",
+                                         rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 120), size=(260, 80)), "#fffaf0")
+    return shell("RoomMoney", "UIRoomMoney", {"Dialog": ref(dialog), "Btn_VideoUnlcok": ref(unlock_id),
+                                              "Btn_VideoLevelUp": ref(levelup_id), "Btn_NoThanks": ref(nothanks_id),
+                                              "Label_Dialog": ref(label)}, [
+        ui("Dialog", rect_tf(size=(520, 180)), [image(sprite="UI/Art/Panel", color="#ffffff", sliced=True, raycast=False)], [
+            ui("Label_Dialog", rect_tf((0, 0), (1, 1), size=(-40, -30)), text(label, 34))], oid=dialog, active=False),
+        unlock, levelup, nothanks])
+
+
+def upgrade_window():
+    ids = Ids()
+    ids.n = 10
+    icon, price, bottom, title = ids(), ids(), ids(), ids()
+    get, _ = label_button(ids, "Btn_VideoGet", 4, "ButtonEvent_VideoGet", "7212",
+                          rect_tf(pos=(0, -220), size=(360, 110)))
+    nothanks, _ = label_button(ids, "Btn_NoThanks", 4, "ButtonEvent_NoThanks", "7211",
+                               rect_tf(pos=(0, -360), size=(260, 80)), "#fffaf0")
+    return shell("RoomUpgrade", "UIRoomUpgrade", {"Im_Icon": ref(icon), "Label_Price": ref(price),
+                                                  "Root_Bottom": ref(bottom), "Root_Title": ref(title)}, [
+        blocker("#00000099"),
+        ui("Panel", rect_tf(size=(600, 620)), [image(sprite="UI/Art/Panel", color="#fffaf0", sliced=True)], [
+            ui("Root_Title", rect_tf(pos=(0, 240), size=(520, 70)), text(None, 44, key="7213", ids=ids), oid=title),
+            ui("Im_Icon", rect_tf(pos=(0, 60), size=(220, 220)), [image(icon, raycast=False)]),
+            ui("Root_Bottom", rect_tf(pos=(0, -90), size=(240, 60)), [], [
+                ui("Coin", rect_tf(pos=(-60, 0), size=(44, 44)), [image(sprite="UI/Unit/coin", raycast=False)]),
+                ui("Label_Price", rect_tf(pos=(30, 0), size=(140, 50)), text(price, 36))], oid=bottom)]),
+        get, nothanks])
+
+
+def award_window():
+    ids = Ids()
+    ids.n = 10
+    normal, pet, root, mask, icon = ids(), ids(), ids(), ids(), ids()
+    return shell("NewAward", "UINewAward", {"MaskNormal": ref(normal), "MaskPet": ref(pet), "Root_Award": ref(root),
+                                            "Im_Mask": ref(mask), "Im_Icon": ref(icon)}, [
+        ui("MaskNormal", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(mask, color="#000000aa")], oid=normal),
+        ui("MaskPet", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(color="#3a0ca3aa")], oid=pet, active=False),
+        ui("Root_Award", rect_tf(size=(420, 460)), [image(sprite="UI/Art/Panel", color="#fffaf0", sliced=True)], [
+            ui("Title", rect_tf(pos=(0, 170), size=(380, 70)), text(None, 44, key="7213", ids=ids)),
+            ui("Im_Icon", rect_tf(pos=(0, -30), size=(260, 260)), [image(icon, raycast=False)])], oid=root)])
+
+
+def guide_hand():
+    return {"template": {"name": "GuideHand", "layer": "UI", "transform": rect_tf(size=(90, 90)),
+                         "components": [image(sprite="UI/Room/hand", raycast=False),
+                                        {"type": "Animation", "clips": ["UI/Room/GuideHand_Tap"], "playAutomatically": True}]}}
+
+
+def simple_svg(w, h, body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
+
+
+def write_windows(res):
+    write_json(os.path.join(res, "UI", "Room.json"), room_window())
+    write_json(os.path.join(res, "UI", "Hero.json"), hero_window())
+    write_json(os.path.join(res, "UI", "RoomMoney.json"), money_window())
+    write_json(os.path.join(res, "UI", "RoomUpgrade.json"), upgrade_window())
+    write_json(os.path.join(res, "UI", "NewAward.json"), award_window())
+    write_json(os.path.join(res, "UI", "Unit", "GuideHand.json"), guide_hand())
+    write_json(os.path.join(res, "UI", "Room", "UIMuseum_Item_Close.json"), {
+        "type": "AnimationClip", "wrapMode": "Once", "length": 0.3, "curves": [
+            {"path": "", "type": "Transform", "property": "localScale.x", "curve": [[0, 1], [0.3, 0]]},
+            {"path": "", "type": "Transform", "property": "localScale.y", "curve": [[0, 1], [0.3, 0]]}]}, compact=True)
+    write_json(os.path.join(res, "UI", "Room", "GuideHand_Tap.json"), {
+        "type": "AnimationClip", "wrapMode": "Loop", "length": 0.8, "curves": [
+            {"path": "", "type": "Transform", "property": "localScale.x", "curve": [[0, 1], [0.4, 0.85], [0.8, 1]]},
+            {"path": "", "type": "Transform", "property": "localScale.y", "curve": [[0, 1], [0.4, 0.85], [0.8, 1]]}]}, compact=True)
+    art = os.path.join(res, "UI", "Room")
+    write_text(os.path.join(art, "lock.svg"), simple_svg(64, 64,
+        ' <rect x="12" y="28" width="40" height="30" rx="6" fill="#6c757d" stroke="#343a40" stroke-width="3"/>\n'
+        ' <path d="M20 28 V20 A12 12 0 0 1 44 20 V28" fill="none" stroke="#343a40" stroke-width="5"/>\n'))
+    write_text(os.path.join(art, "video.svg"), simple_svg(180, 64,
+        ' <rect x="2" y="2" width="176" height="60" rx="14" fill="#a0d8ef" stroke="#1d3557" stroke-width="3"/>\n'
+        ' <rect x="56" y="16" width="48" height="32" rx="6" fill="#1d3557"/>\n <path d="M104 32 L128 18 V46 Z" fill="#1d3557"/>\n'))
+    write_text(os.path.join(art, "stay_tuned.svg"), simple_svg(300, 360,
+        ' <rect x="4" y="4" width="292" height="352" rx="24" fill="#eeeeee" stroke="#bbbbbb" stroke-width="4" stroke-dasharray="12 8"/>\n'
+        ' <circle cx="110" cy="180" r="12" fill="#bbbbbb"/>\n <circle cx="150" cy="180" r="12" fill="#bbbbbb"/>\n'
+        ' <circle cx="190" cy="180" r="12" fill="#bbbbbb"/>\n'))
+    write_text(os.path.join(art, "hand.svg"), simple_svg(90, 90,
+        ' <path d="M30 80 L30 30 A8 8 0 0 1 46 30 L46 50 L70 54 A8 8 0 0 1 76 62 L70 84 Z" fill="#ffe0bd" stroke="#5b4636" stroke-width="3"/>\n'))
+    write_text(os.path.join(res, "Particles", "RoomShow.svg"), simple_svg(128, 128,
+        ''.join(f' <circle cx="{64 + 44 * c}" cy="{64 + 44 * s_}" r="9" fill="#ffd166"/>\n'
+                for c, s_ in [(1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7)])))
+    write_json(os.path.join(res, "Particles", "RoomShow.json"), {"template": {
+        "name": "RoomShow", "components": [
+            {"type": "SpriteRenderer", "sprite": "Particles/RoomShow", "sortingOrder": 20},
+            {"type": "Animation", "clips": ["Particles/RoomShow_Burst"], "playAutomatically": True}]}})
+    write_json(os.path.join(res, "Particles", "RoomShow_Burst.json"), {
+        "type": "AnimationClip", "wrapMode": "Once", "length": 1.0, "curves": [
+            {"path": "", "type": "Transform", "property": "localScale.x", "curve": [[0, 0.5], [1, 2.5]]},
+            {"path": "", "type": "Transform", "property": "localScale.y", "curve": [[0, 0.5], [1, 2.5]]}]}, compact=True)
+
+
+# Where each item's slot sits in its area (x, y from the area's centre) and how big it is drawn.
+SLOTS = {
+    "Window": (-2.5, 4.5, 2.2), "Rug": (0.0, -6.5, 2.6), "Lamp": (-3.2, -1.5, 1.8), "Sofa": (0.5, -3.5, 2.6),
+    "SofaBig": (0.5, -3.5, 3.2), "Bookshelf": (3.0, 1.0, 2.4), "Trophy": (2.5, 4.5, 1.6), "Teddy": (-1.0, -0.5, 1.5),
+    "Table": (0.0, -3.5, 2.6), "Stove": (-3.0, -2.0, 2.4), "Plant": (3.2, -2.0, 2.0), "Clock": (0.0, 4.0, 1.8),
+    "Swing": (-2.0, 0.0, 2.8), "Flowers": (2.5, -5.5, 2.4), "Bench": (1.5, -3.0, 2.4),
+}
+AREA_COLOURS = {"AreaLiving": ("#f6e7d7", "#d9b99b"), "AreaKitchen": ("#e8f1f2", "#b8c5c9"), "AreaGarden": ("#d8f3dc", "#95d5b2")}
+
+
+def area_svg(wall, floor):
+    return simple_svg(900, 2000,
+        f' <rect x="0" y="0" width="900" height="2000" fill="{wall}"/>\n'
+        f' <rect x="0" y="1400" width="900" height="600" fill="{floor}"/>\n'
+        f' <rect x="0" y="1380" width="900" height="24" fill="#5b4636" opacity="0.35"/>\n'
+        f' <rect x="0" y="0" width="10" height="2000" fill="#5b4636" opacity="0.25"/>\n')
+
+
+def write_scene(assets):
+    res = os.path.join(assets, "Resources")
+    for key, (wall, floor) in AREA_COLOURS.items():
+        write_text(os.path.join(res, "Room", "Art", key + ".svg"), area_svg(wall, floor))
+    write_text(os.path.join(res, "Room", "Art", "corner.svg"), area_svg("#fde2e4", "#e5989b"))
+    write_text(os.path.join(res, "Room", "Art", "area_lock.svg"), simple_svg(300, 300,
+        ' <circle cx="150" cy="150" r="140" fill="#343a40" opacity="0.75"/>\n'
+        ' <rect x="95" y="140" width="110" height="90" rx="14" fill="#ced4da" stroke="#212529" stroke-width="8"/>\n'
+        ' <path d="M115 140 V110 A35 35 0 0 1 185 110 V140" fill="none" stroke="#212529" stroke-width="14"/>\n'))
+
+    ids = Ids()
+    ids.n = 10
+    camera = ids()
+    manager = ids()
+    canvas_obj, canvas = ids(), ids()
+    money, first = ids(), ids()
+    points = []
+    unit_ids = {}
+    areas = []
+    for key, (hero, x) in AREAS.items():
+        area_id, area_c, visitor, lock = ids(), ids(), ids(), ids()
+        members = [k for k, v in sorted(ITEMS.items(), key=lambda kv: kv[1][0]) if v[4] == key]
+        for k in members:
+            unit_ids[k] = (ids(), ids())
+        slots = []
+        for k in members:
+            sx, sy, size = SLOTS[k]
+            obj, comp = unit_ids[k]
+            group = next((g for g in GROUPS if k in g), [])
+            slots.append({"id": obj, "name": "Item_" + k, "transform": {"position": [sx, sy, 0], "scale": [size / 1.28, size / 1.28, 1]},
+                          "components": [{"type": "SpriteRenderer", "sprite": "Texture/RoomIcon/" + k, "sortingOrder": 5},
+                                         {"id": comp, "type": "RoomItemUnit", "m_Config": "Room/Items/" + k,
+                                          "GroupUnits": [ref(unit_ids[g][1]) for g in group if g in unit_ids]}]})
+        children = [{"name": "Wall",
+                     "components": [{"type": "SpriteRenderer", "sprite": "Room/Art/" + key, "sortingOrder": -5}]}]
+        children += slots
+        children.append({"id": visitor, "name": "VisitorRoot", "transform": {"position": [2.0, -6.0, -1], "scale": [2, 2, 1]}})
+        fields = {"id": area_c, "type": "RoomAreaUnit", "Config": "Room/Areas/" + key,
+                  "ItemUnit": [ref(unit_ids[k][1]) for k in members], "VisitorRoot": ref(visitor)}
+        if hero:
+            children.append({"id": lock, "name": "Lock", "transform": {"position": [0, 0, -2], "scale": [1.5, 1.5, 1]},
+                             "components": [{"type": "SpriteRenderer", "sprite": "Room/Art/area_lock", "sortingOrder": 8}]})
+            fields["LockRoot"] = ref(lock)
+        areas.append({"id": area_id, "name": key, "transform": {"position": [x, 0, 0]}, "components": [fields], "children": children})
+        pid = ids()
+        points.append(pid)
+    # Slots of a group refer to each other across the loop: fill them in now that every id is known.
+    for a in areas:
+        for c in a["children"]:
+            for comp in c.get("components", []):
+                if comp.get("type") == "RoomItemUnit":
+                    k = comp["m_Config"].split("/")[-1]
+                    group = next((g for g in GROUPS if k in g), [])
+                    comp["GroupUnits"] = [ref(unit_ids[g][1]) for g in group]
+
+    hint = ids()
+    scene = {"objects": [
+        {"id": camera, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -20]},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 10, "backgroundColor": "#fdf6ec"},
+                        {"type": "Physics2DRaycaster"}]},
+        {"name": "DragSurface", "transform": {"position": [9, 0, 0]},
+         "components": [{"type": "BoxCollider2D", "size": [60, 20]}, {"type": "RoomDragController", "dragSpeed": 1}]},
+        {"name": "CameraPoints", "children": [
+            {"id": pid, "name": f"CameraPoint{i}", "transform": {"position": [AREAS[k][1], 0, -20]}}
+            for i, (pid, k) in enumerate(zip(points, AREAS))]},
+        {"id": money, "name": "RootMoney", "transform": {"position": [-14, 0, 0]}, "children": [
+            {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "Room/Art/corner", "sortingOrder": -5}]},
+            {"name": "CameraPoint", "transform": {"position": [0, 0, -20]}},
+            {"name": "Dialog", "transform": {"position": [0, 4, 0]}},
+            {"name": "Visitor", "transform": {"position": [0, -6, -1], "scale": [2.5, 2.5, 1]}}]},
+        {"id": first, "name": "RootFirstShow", "active": False, "components": [{"type": "RoomFirstShow"}]},
+        {"id": canvas_obj, "name": "SceneCanvas",
+         "transform": {"type": "RectTransform", "position": [9, 0, -3], "sizeDelta": [3200, 1000], "scale": [0.02, 0.02, 1]},
+         "components": [{"id": canvas, "type": "Canvas", "renderMode": 2, "worldCamera": ref(camera), "sortingOrder": 10}],
+         "children": [ui("Text_AreaUnlock", rect_tf(size=(600, 90)), text(None, 44, "#ffffff", ids=ids), oid=hint, active=False)]},
+        {"id": manager, "name": "Room", "components": [
+            {"type": "RoomSceneManager", "SizeDuration": 1, "CameraPoints": [ref(p) for p in points],
+             "RootMoney": ref(money), "RootFirstShow": ref(first), "MainMotionCurve": [[0, 0.3], [0.5, 1], [1, 0.3]],
+             "MainMotionSpeed": 3, "SceneCanvas": ref(canvas), "MainMotionDir": 1}],
+         "children": areas},
+    ]}
+    write_json(os.path.join(assets, "Scenes", "HouseScene.json"), scene)
+    lst_path = os.path.join(assets, "Scenes", "SceneList.json")
+    with open(lst_path, encoding="utf-8") as f:
+        lst = json.load(f)
+    if "HouseScene" not in lst["scenes"]:
+        lst["scenes"].append("HouseScene")
+        write_json(lst_path, lst, compact=True)
+
+
 def write_tables(res):
     for key, en_etc in TEXTS.items():
         write_json(os.path.join(res, "Localization", key + ".json"),
@@ -185,6 +593,8 @@ def main():
     assets = os.path.abspath(parser.parse_args().assets)
     res = os.path.join(assets, "Resources")
     write_tables(res)
+    write_windows(res)
+    write_scene(assets)
     list_localization(assets)
 
 
