@@ -981,6 +981,9 @@ def generate(assets):
                         "Title": chapter_title(asset)})
     out.write_json("Resources/Level Setting.json",
                    {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset in chapters]}, compact=True)
+    # A/B mode C plays the same levels, with the room around them.
+    out.write_json("Resources/Level Setting_C.json",
+                   {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset in chapters]}, compact=True)
 
     written = set(out.written)
     for rel in old:
