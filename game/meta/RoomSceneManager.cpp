@@ -52,8 +52,10 @@ void RoomSceneManager::SetSceneOpenState(EOpenMode mode, std::shared_ptr<LevelCo
 void RoomSceneManager::SuperAwake() {
     s_instance = this;
     // The scene left to come here was unloaded before this scene was built: only our own unload resets.
-    unloadToken_ = sk::SceneManager::sceneUnloaded.Add([this](sk::Scene* s) { OnSceneUnloaded(s); });
-    subscribed_ = true;
+    // The manager is gone by the time its scene's notice comes, so the subscription is the class's.
+    if (s_unloadToken) sk::SceneManager::sceneUnloaded.Remove(s_unloadToken);
+    sk::Scene* mine = sceneObject()->scene();
+    s_unloadToken = sk::SceneManager::sceneUnloaded.Add([mine](sk::Scene* s) { OnSceneUnloaded(s, mine); });
     if (RootMoney) RootMoney->SetActive(false);
     isMove_ = false;
 
@@ -74,16 +76,12 @@ void RoomSceneManager::SuperAwake() {
     ChangeOpenMode(CurrentOpenMode, false);
 }
 
-void RoomSceneManager::SuperDestroy() {
-    if (subscribed_) sk::SceneManager::sceneUnloaded.Remove(unloadToken_);
-    subscribed_ = false;
-    PBase::SuperDestroy();
-}
+void RoomSceneManager::SuperDestroy() { PBase::SuperDestroy(); }
 
-void RoomSceneManager::OnSceneUnloaded(sk::Scene* scene) {
-    if (scene && scene != sceneObject()->scene()) return;
-    if (subscribed_) sk::SceneManager::sceneUnloaded.Remove(unloadToken_);
-    subscribed_ = false;
+void RoomSceneManager::OnSceneUnloaded(sk::Scene* scene, sk::Scene* roomScene) {
+    if (scene != roomScene) return;
+    if (s_unloadToken) sk::SceneManager::sceneUnloaded.Remove(s_unloadToken);
+    s_unloadToken = 0;
     CurrentOpenMode = EOpenMode::None;
     NextLevelConfig.reset();
 }
@@ -314,6 +312,8 @@ void RoomSceneManager::UnlockAllRoom() {
 void RoomSceneManager::TestLerpSize() { StartSequence(LerpSize(GameSetting::RoomCameraSizeDefault())); }
 
 void RoomSceneManager::ResetForTests() {
+    if (s_unloadToken) sk::SceneManager::sceneUnloaded.Remove(s_unloadToken);
+    s_unloadToken = 0;
     s_instance.reset();
     CurrentOpenMode = EOpenMode::None;
     NextLevelConfig.reset();

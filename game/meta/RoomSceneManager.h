@@ -76,11 +76,10 @@ protected:
 
 private:
     sk::Sequence DoMainMotion();
-    void OnSceneUnloaded(sk::Scene* scene);
+    static void OnSceneUnloaded(sk::Scene* scene, sk::Scene* roomScene);
     static sk::Camera* MainCamera();
 
     bool isMove_ = false;
-    sk::EventToken unloadToken_{};
-    bool subscribed_ = false;
+    static inline sk::EventToken s_unloadToken = 0;
     static inline sk::Handle<RoomSceneManager> s_instance;
 };
