@@ -16,12 +16,18 @@
 #include "game/meta/RoomItemUnit.h"
 #include "game/meta/RoomSceneManager.h"
 #include "game/meta/RoomSetting.h"
+#include "game/meta/RoomText.h"
 #include "game/ui/PartHeroItem.h"
 #include "game/ui/PartRoomItem.h"
 #include "game/ui/UIHero.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRoom.h"
+#include "game/ui/UIRoomMoney.h"
 #include "game/ui/UIRoomUpgrade.h"
+#include "game/meta/RoomAreaUnit.h"
+#include "game/core/NQUtils.h"
+#include "game/services/AdsManager.h"
+#include "support/FakeNativeClass.h"
 #include "support/GameWorld.h"
 
 namespace sk::test {
@@ -165,6 +171,66 @@ TEST_F(RoomWindows, TheUpgradeOfferClosesAtOnceWhenEveryOpenItemIsOwnedAndRunsIt
     Frames(2);
     EXPECT_EQ(followUp, 1);
     EXPECT_FALSE(UIManager::Instance()->FindOpenWindow(EUIName::RoomUpgrade));
+}
+
+// The visitor corner after the letter level, which brings Tom (not yet a visitor; his garden locked).
+class VisitorWindow : public RoomWindows {
+protected:
+    UIRoomMoney* EnterCorner() {
+        AdsManager::Init();
+        native_->Answer("android_callaction_retstring", NQUtils::ACTION_RETSTR_ADCOLONY_IS_READY, NativeValue("1"));
+        GameManager::CurrentLevel = Resources::Load<LevelConfig>("Levels/Level08_Letter");
+        Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 8);
+        RoomSceneManager::CurrentOpenMode = OpenMode::Money;
+        EXPECT_TRUE(SceneManager::LoadNow("HouseScene"));
+        Frames(2);
+        return UIManager::Instance()->GetOpenWindow<UIRoomMoney>(EUIName::RoomMoney);
+    }
+    static void Notice(int tag, int action) { NQUtils::HandleActionCallback(tag, "", action); }
+    // The native side plays the video through and reports its reward `rewards` times.
+    static void VideoEnds(int rewards) {
+        Notice(0, NQUtils::_ACTION_VOID_CALLBACK_ADCOLONY_VIDEO_START);
+        for (int i = 0; i < rewards; ++i) Notice(1, NQUtils::_ACTION_VOID_CALLBACK_ADCOLONY_REWARD);
+        Notice(0, NQUtils::_ACTION_VOID_CALLBACK_ADCOLONY_VIDEO_STOP);
+    }
+    RoomAreaUnit* Garden() {
+        for (auto& a : RoomSceneManager::Instance()->List_Area)
+            if (a && a->Config && a->Config->Key() == "AreaGarden") return a.get();
+        return nullptr;
+    }
+};
+
+TEST_F(VisitorWindow, DecliningAnInvitationLeavesTheHerosAreaLocked) {
+    UIRoomMoney* w = EnterCorner();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Dialog->sceneObject()->activeSelf());
+    Frames(125);
+    EXPECT_TRUE(w->Dialog->sceneObject()->activeSelf()) << "the bubble after 2 s";
+    EXPECT_TRUE(w->Btn_VideoUnlcok->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->Btn_VideoLevelUp->sceneObject()->activeSelf());
+    EXPECT_EQ(w->Label_Dialog->text, RoomText::Get(RoomText::VisitorInvite));
+    w->ButtonEvent_NoThanks();
+    Frames(600);
+    EXPECT_TRUE(UIManager::Instance()->FindOpenWindow(EUIName::Room)) << "the room window when the camera arrives";
+    EXPECT_FALSE(data_->CheckVisitorOwn("Tom"));
+    EXPECT_TRUE(Garden()->LockRoot->activeSelf()) << "no one came: the lock stays";
+}
+
+TEST_F(VisitorWindow, AnInvitationWatchedToItsEndBringsTheHeroFourHundredCoinsAndOpensTheArea) {
+    SetCoins(10);
+    UIRoomMoney* w = EnterCorner();
+    ASSERT_TRUE(w);
+    Frames(125);
+    w->ButtonEvent_VideoUnlock();
+    VideoEnds(2);  // a video that reports twice pays once
+    VideoEnds(1);
+    Frames(300);  // the 1 s close, the camera's way to the garden, the lock
+    EXPECT_EQ(data_->GetVisitorLevel("Tom"), 0);
+    EXPECT_EQ(GameData::GetCoin(), 410);
+    EXPECT_TRUE(Garden()->modelObj) << "Tom stands in his garden";
+    Frames(600);
+    EXPECT_FALSE(Garden()->LockRoot->activeSelf());
+    EXPECT_TRUE(UIManager::Instance()->FindOpenWindow(EUIName::Room));
 }
 
 struct HeroRow {
