@@ -395,12 +395,56 @@ def simple_svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
 
 
+def random_window():
+    ids = Ids()
+    ids.n = 10
+    root_ball, root_award, root_title, award_ball, award_img = ids(), ids(), ids(), ids(), ids()
+    balls, ball_objs = [], []
+    for i in range(3):
+        anim, gfx = ids(), ids()
+        balls.append(anim)
+        ball_objs.append(ui(f"Ball{i}", rect_tf(pos=(-220 + 220 * i, 0), size=(180, 180)), [
+            image(gfx, "UI/Room/ball", "#ffffff"),
+            {"type": "Button", "targetGraphic": ref(gfx),
+             "onClick": [{"target": ref(4), "method": "ButtonEvent_SelectBall", "argument": i}]},
+            {"type": "ButtonSoundEffect"},
+            {"id": anim, "type": "Animation", "clips": ["UI/Room/RoomRandom_BallAlpha0"], "playAutomatically": False}], [
+            ui("light", rect_tf((0, 0), (1, 1), size=(40, 40)), [image(sprite="UI/Room/ball_light", raycast=False)]),
+            ui("root_rotation", rect_tf((0, 0), (1, 1), size=(0, 0)), [], [
+                ui("Mark", rect_tf(size=(60, 60)), text(None, 48, "#ffffff", ids=ids))])]))
+    video, video_id = label_button(ids, "Btn_Video", 4, "ButtonEvent_Video", "7212", rect_tf(pos=(0, -300), size=(360, 110)))
+    nothanks, nothanks_id = label_button(ids, "Btn_Nothanks", 4, "ButtonEvent_NoThanks", "7211",
+                                         rect_tf(pos=(0, -430), size=(260, 80)), "#fffaf0")
+    video["active"] = False
+    nothanks["active"] = False
+    return shell("RoomRandom", "UIRoomRandom", {
+        "Root_Ball": ref(root_ball), "Root_Award": ref(root_award), "Root_Title": ref(root_title),
+        "SelectBall": [ref(b) for b in balls], "Btn_Video": ref(video_id), "Btn_Nothanks": ref(nothanks_id),
+        "AwardBall": ref(award_ball), "AwardImage": ref(award_img)}, [
+        blocker("#00000099"),
+        ui("Root_Title", rect_tf(pos=(0, 360), size=(560, 80)), text(None, 48, "#ffffff", key="7216", ids=ids), oid=root_title),
+        ui("Root_Ball", rect_tf(size=(700, 240)), [], ball_objs, oid=root_ball),
+        ui("Root_Award", rect_tf(size=(300, 300)), [
+            {"id": award_ball, "type": "Animation", "clip": "UI/Room/RoomRandom_AwardOpen", "playAutomatically": False}], [
+            ui("AwardImage", rect_tf(size=(220, 220)), [image(award_img, raycast=False)])], oid=root_award, active=False),
+        video, nothanks])
+
+
 def write_windows(res):
     write_json(os.path.join(res, "UI", "Room.json"), room_window())
     write_json(os.path.join(res, "UI", "Hero.json"), hero_window())
     write_json(os.path.join(res, "UI", "RoomMoney.json"), money_window())
     write_json(os.path.join(res, "UI", "RoomUpgrade.json"), upgrade_window())
     write_json(os.path.join(res, "UI", "NewAward.json"), award_window())
+    write_json(os.path.join(res, "UI", "RoomRandom.json"), random_window())
+    write_json(os.path.join(res, "UI", "Room", "RoomRandom_BallAlpha0.json"), {
+        "type": "AnimationClip", "wrapMode": "Once", "length": 0.3, "curves": [
+            {"path": "", "type": "Transform", "property": "localScale.x", "curve": [[0, 1], [0.3, 0]]},
+            {"path": "", "type": "Transform", "property": "localScale.y", "curve": [[0, 1], [0.3, 0]]}]}, compact=True)
+    write_json(os.path.join(res, "UI", "Room", "RoomRandom_AwardOpen.json"), {
+        "type": "AnimationClip", "wrapMode": "Once", "length": 0.6, "curves": [
+            {"path": "", "type": "Transform", "property": "localScale.x", "curve": [[0, 0.2], [0.4, 1.2], [0.6, 1]]},
+            {"path": "", "type": "Transform", "property": "localScale.y", "curve": [[0, 0.2], [0.4, 1.2], [0.6, 1]]}]}, compact=True)
     write_json(os.path.join(res, "UI", "Unit", "GuideHand.json"), guide_hand())
     write_json(os.path.join(res, "UI", "Room", "UIMuseum_Item_Close.json"), {
         "type": "AnimationClip", "wrapMode": "Once", "length": 0.3, "curves": [
@@ -421,6 +465,11 @@ def write_windows(res):
         ' <rect x="4" y="4" width="292" height="352" rx="24" fill="#eeeeee" stroke="#bbbbbb" stroke-width="4" stroke-dasharray="12 8"/>\n'
         ' <circle cx="110" cy="180" r="12" fill="#bbbbbb"/>\n <circle cx="150" cy="180" r="12" fill="#bbbbbb"/>\n'
         ' <circle cx="190" cy="180" r="12" fill="#bbbbbb"/>\n'))
+    write_text(os.path.join(art, "ball.svg"), simple_svg(180, 180,
+        ' <circle cx="90" cy="90" r="84" fill="#ff70a6" stroke="#5b4636" stroke-width="5"/>\n'
+        ' <path d="M6 90 H174" stroke="#5b4636" stroke-width="5"/>\n <circle cx="90" cy="90" r="22" fill="#fff" stroke="#5b4636" stroke-width="5"/>\n'))
+    write_text(os.path.join(art, "ball_light.svg"), simple_svg(220, 220,
+        ' <circle cx="110" cy="110" r="104" fill="#fff3b0" opacity="0.7"/>\n'))
     write_text(os.path.join(art, "hand.svg"), simple_svg(90, 90,
         ' <path d="M30 80 L30 30 A8 8 0 0 1 46 30 L46 50 L70 54 A8 8 0 0 1 76 62 L70 84 Z" fill="#ffe0bd" stroke="#5b4636" stroke-width="3"/>\n'))
     write_text(os.path.join(res, "Particles", "RoomShow.svg"), simple_svg(128, 128,

@@ -23,6 +23,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRoom.h"
 #include "game/ui/UIRoomMoney.h"
+#include "game/ui/UIRoomRandom.h"
 #include "game/ui/UIRoomUpgrade.h"
 #include "game/meta/RoomAreaUnit.h"
 #include "game/core/NQUtils.h"
@@ -231,6 +232,49 @@ TEST_F(VisitorWindow, AnInvitationWatchedToItsEndBringsTheHeroFourHundredCoinsAn
     Frames(600);
     EXPECT_FALSE(Garden()->LockRoot->activeSelf());
     EXPECT_TRUE(UIManager::Instance()->FindOpenWindow(EUIName::Room));
+}
+
+TEST_F(VisitorWindow, APickedBallRevealsAnItemWonByVideoAndTheAwardHandsOnTheFollowUp) {
+    AdsManager::Init();
+    native_->Answer("android_callaction_retstring", NQUtils::ACTION_RETSTR_ADCOLONY_IS_READY, NativeValue("1"));
+    int followUp = 0;
+    UIRoomRandom* w = UIManager::Instance()->OpenWindow<UIRoomRandom>(EUIName::RoomRandom, [&followUp](UIRoomRandom* r) {
+        r->OnCloseOpen = [&followUp] { ++followUp; };
+    });
+    Frames(2);
+    ASSERT_TRUE(w && w->awardConfig);
+    EXPECT_EQ(w->List_Award.size(), 2u) << "the teddy and the clock";
+    EXPECT_EQ(w->List_Guide.size(), 3u) << "a hand on each ball the first time";
+    w->ButtonEvent_SelectBall(1);
+    EXPECT_FALSE(w->List_Guide[0]->activeSelf());
+    Frames(60);
+    EXPECT_FALSE(w->Root_Ball->activeSelf());
+    EXPECT_TRUE(w->Root_Award->activeSelf());
+    EXPECT_FALSE(w->Btn_Video->sceneObject()->activeSelf());
+    Frames(60);
+    ASSERT_TRUE(w->Btn_Video->sceneObject()->activeSelf()) << "after the award clip";
+    const std::string key = w->awardConfig->Key();
+    w->ButtonEvent_Video();
+    VideoEnds(2);
+    Frames(2);
+    EXPECT_TRUE(data_->CheckItemOwn(key));
+    EXPECT_TRUE(UIManager::Instance()->FindOpenWindow(EUIName::NewAward));
+    EXPECT_EQ(followUp, 0) << "the follow-up waits for the award";
+    Frames(125);
+    EXPECT_FALSE(UIManager::Instance()->FindOpenWindow(EUIName::NewAward));
+    EXPECT_EQ(followUp, 1);
+}
+
+TEST_F(VisitorWindow, WithNothingLeftToWinThePickWindowClosesAtOnce) {
+    data_->AddItem("Teddy");
+    data_->AddItem("Clock");
+    int followUp = 0;
+    UIManager::Instance()->OpenWindow<UIRoomRandom>(EUIName::RoomRandom, [&followUp](UIRoomRandom* r) {
+        r->OnCloseOpen = [&followUp] { ++followUp; };
+    });
+    Frames(2);
+    EXPECT_EQ(followUp, 1);
+    EXPECT_FALSE(UIManager::Instance()->FindOpenWindow(EUIName::RoomRandom));
 }
 
 struct HeroRow {
