@@ -21,6 +21,7 @@
 #include "game/ui/PartRoomItem.h"
 #include "game/ui/UIHero.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIMainMenu.h"
 #include "game/ui/UIRoom.h"
 #include "game/ui/UIRoomMoney.h"
 #include "game/ui/UIRoomRandom.h"
@@ -275,6 +276,25 @@ TEST_F(VisitorWindow, WithNothingLeftToWinThePickWindowClosesAtOnce) {
     Frames(2);
     EXPECT_EQ(followUp, 1);
     EXPECT_FALSE(UIManager::Instance()->FindOpenWindow(EUIName::RoomRandom));
+}
+
+TEST_F(RoomWindows, TheMenusRedPointsTellWhatTheCoinsCanBuyInModeC) {
+    struct Case {
+        int coins;
+        bool room, hero;
+    };
+    GameData::SetTestModeABType(GameData::GameModeType::Mode_C);
+    data_->AddVisitor("Mia");
+    for (const Case& c : {Case{0, false, false}, Case{40, true, false}, Case{120, true, true}}) {
+        SetCoins(c.coins);
+        ASSERT_TRUE(SceneManager::LoadNow("GameScene"));
+        Frames(2);
+        auto* menu = UIManager::Instance()->GetOpenWindow<UIMainMenu>(EUIName::MainMenu);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->RedPoint_Room->activeSelf(), c.room) << c.coins << " coins: the rug costs 40";
+        EXPECT_EQ(menu->RedPoint_Hero->activeSelf(), c.hero) << c.coins << " coins: Mia's next level costs 120";
+    }
+    GameData::SetTestModeABType(GameData::GameModeType::Mode_Default);
 }
 
 struct HeroRow {
