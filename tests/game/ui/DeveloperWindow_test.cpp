@@ -72,7 +72,7 @@ TEST_F(DeveloperWindow, TheDebugButtonOpensItInPlaceOfTheMenuAndCloseBringsTheMe
 }
 
 // The mode steps 0, 1, 2, 3 and back to 0, and the level table of each mode is loaded again. This game
-// has only the default table, so the B and C modes report theirs missing.
+// has the default table and mode C's (the same levels with the room), so mode B reports its missing.
 TEST_F(DeveloperWindow, TheABButtonCyclesTheModesAndReloadsTheLevelTable) {
     UITest* w = OpenFromMenu();
     ASSERT_TRUE(w);
@@ -82,7 +82,7 @@ TEST_F(DeveloperWindow, TheABButtonCyclesTheModesAndReloadsTheLevelTable) {
         bool table;
     };
     const Step steps[] = {{Mode::Mode_B, "1071-Mode_B", false},
-                          {Mode::Mode_C, "1072-Mode_C", false},
+                          {Mode::Mode_C, "1072-Mode_C", true},
                           {Mode::Mode_OldUser, "1073-Mode_OldUser", true},
                           {Mode::Mode_Default, "1070-Mode_Default", true}};
     for (const Step& s : steps) {
