@@ -297,6 +297,20 @@ TEST_F(RoomWindows, TheMenusRedPointsTellWhatTheCoinsCanBuyInModeC) {
     GameData::SetTestModeABType(GameData::GameModeType::Mode_Default);
 }
 
+TEST_F(RoomWindows, TheMissionsLevelUpGuideSitsOnTheDefaultHeroUntilTheFirstChange) {
+    Prefs::SetInt("_Guide_Mission2_LevelUp", 1);
+    SetCoins(500);
+    data_->AddVisitor("Mia");
+    UIHero* hero = UIManager::Instance()->OpenWindow<UIHero>(EUIName::Hero);
+    Frames(2);
+    PartHeroItem* mia = hero->rows[0].get();
+    EXPECT_TRUE(mia->Btn_LevelUpMoney->transform()->Find("GuideHand(Clone)"));
+    EXPECT_FALSE(hero->rows[1]->Btn_LevelUpMoney->transform()->Find("GuideHand(Clone)"));
+    mia->ButtonEvent_LevelUpMoney();
+    Frames(1);
+    EXPECT_FALSE(mia->Btn_LevelUpMoney->transform()->Find("GuideHand(Clone)"));
+}
+
 struct HeroRow {
     int level;  // -1: not a visitor
     int coins;
