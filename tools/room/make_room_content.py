@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the room's content: the "Room Setting" tables with their areas, items and heroes, the item and
-hero icons (SVG), the room texts (keys 7000-7399) in seven languages, the scene "HouseScene" and the room
+hero icons (SVG), the room texts (keys 9000-9399) in seven languages, the scene "HouseScene" and the room
 windows' templates. Run from anywhere: python3 tools/room/make_room_content.py [--assets ASSETS_DIR]"""
 import argparse
 import json
@@ -15,61 +15,61 @@ LANGS = ["English", "Chinese", "ChineseTraditional", "Korean", "Japanese", "Germ
 
 # key: (English, Chinese, ChineseTraditional, Korean, Japanese, German, Portuguese)
 TEXTS = {
-    "7001": ("Rug", "地毯", "地毯", "러그", "ラグ", "Teppich", "Tapete"),
-    "7002": ("Lamp", "台灯", "檯燈", "램프", "ランプ", "Lampe", "Luminária"),
-    "7003": ("Sofa", "沙发", "沙發", "소파", "ソファ", "Sofa", "Sofá"),
-    "7004": ("Big sofa", "大沙发", "大沙發", "큰 소파", "大きなソファ", "Großes Sofa", "Sofá grande"),
-    "7005": ("Plant", "盆栽", "盆栽", "화분", "観葉植物", "Pflanze", "Planta"),
-    "7006": ("Bookshelf", "书架", "書架", "책장", "本棚", "Bücherregal", "Estante"),
-    "7007": ("Table", "餐桌", "餐桌", "식탁", "テーブル", "Tisch", "Mesa"),
-    "7008": ("Stove", "炉灶", "爐灶", "스토브", "コンロ", "Herd", "Fogão"),
-    "7009": ("Swing", "秋千", "鞦韆", "그네", "ブランコ", "Schaukel", "Balanço"),
-    "7010": ("Flowers", "花坛", "花壇", "꽃밭", "花壇", "Blumen", "Flores"),
-    "7011": ("Trophy", "奖杯", "獎盃", "트로피", "トロフィー", "Pokal", "Troféu"),
-    "7012": ("Teddy bear", "泰迪熊", "泰迪熊", "곰 인형", "テディベア", "Teddybär", "Ursinho"),
-    "7013": ("Clock", "挂钟", "掛鐘", "시계", "掛け時計", "Uhr", "Relógio"),
-    "7014": ("Garden bench", "长椅", "長椅", "정원 벤치", "ガーデンベンチ", "Gartenbank", "Banco de jardim"),
-    "7015": ("Window", "窗户", "窗戶", "창문", "窓", "Fenster", "Janela"),
-    "7101": ("Mia", "米娅", "米婭", "미아", "ミア", "Mia", "Mia"),
-    "7102": ("Tom", "汤姆", "湯姆", "톰", "トム", "Tom", "Tom"),
-    "7201": ("Opens when {0} visits", "{0}来访后开放", "{0}來訪後開放", "{0}이(가) 방문하면 열려요",
+    "9001": ("Rug", "地毯", "地毯", "러그", "ラグ", "Teppich", "Tapete"),
+    "9002": ("Lamp", "台灯", "檯燈", "램프", "ランプ", "Lampe", "Luminária"),
+    "9003": ("Sofa", "沙发", "沙發", "소파", "ソファ", "Sofa", "Sofá"),
+    "9004": ("Big sofa", "大沙发", "大沙發", "큰 소파", "大きなソファ", "Großes Sofa", "Sofá grande"),
+    "9005": ("Plant", "盆栽", "盆栽", "화분", "観葉植物", "Pflanze", "Planta"),
+    "9006": ("Bookshelf", "书架", "書架", "책장", "本棚", "Bücherregal", "Estante"),
+    "9007": ("Table", "餐桌", "餐桌", "식탁", "テーブル", "Tisch", "Mesa"),
+    "9008": ("Stove", "炉灶", "爐灶", "스토브", "コンロ", "Herd", "Fogão"),
+    "9009": ("Swing", "秋千", "鞦韆", "그네", "ブランコ", "Schaukel", "Balanço"),
+    "9010": ("Flowers", "花坛", "花壇", "꽃밭", "花壇", "Blumen", "Flores"),
+    "9011": ("Trophy", "奖杯", "獎盃", "트로피", "トロフィー", "Pokal", "Troféu"),
+    "9012": ("Teddy bear", "泰迪熊", "泰迪熊", "곰 인형", "テディベア", "Teddybär", "Ursinho"),
+    "9013": ("Clock", "挂钟", "掛鐘", "시계", "掛け時計", "Uhr", "Relógio"),
+    "9014": ("Garden bench", "长椅", "長椅", "정원 벤치", "ガーデンベンチ", "Gartenbank", "Banco de jardim"),
+    "9015": ("Window", "窗户", "窗戶", "창문", "窓", "Fenster", "Janela"),
+    "9101": ("Mia", "米娅", "米婭", "미아", "ミア", "Mia", "Mia"),
+    "9102": ("Tom", "汤姆", "湯姆", "톰", "トム", "Tom", "Tom"),
+    "9201": ("Opens when {0} visits", "{0}来访后开放", "{0}來訪後開放", "{0}이(가) 방문하면 열려요",
              "{0}が来ると開きます", "Öffnet, wenn {0} zu Besuch kommt", "Abre quando {0} visitar"),
-    "7202": ("Hello! May I come and visit your room?", "你好！我可以来你的房间玩吗？", "你好！我可以來你的房間玩嗎？",
+    "9202": ("Hello! May I come and visit your room?", "你好！我可以来你的房间玩吗？", "你好！我可以來你的房間玩嗎？",
              "안녕! 네 방에 놀러 가도 될까?", "こんにちは！お部屋に遊びに行ってもいい？",
              "Hallo! Darf ich dein Zimmer besuchen?", "Olá! Posso visitar o seu quarto?"),
-    "7203": ("I love it here! May I stay a little longer?", "这里真好！我能多待一会儿吗？", "這裡真好！我能多待一會兒嗎？",
+    "9203": ("I love it here! May I stay a little longer?", "这里真好！我能多待一会儿吗？", "這裡真好！我能多待一會兒嗎？",
              "여기 정말 좋아! 조금 더 있어도 될까?", "ここ大好き！もう少しいてもいい？",
              "Hier ist es schön! Darf ich noch etwas bleiben?", "Adoro isto aqui! Posso ficar mais um pouco?"),
-    "7204": ("Opens after level {0}", "通过第{0}关后开放", "通過第{0}關後開放", "레벨 {0} 이후 열려요",
+    "9204": ("Opens after level {0}", "通过第{0}关后开放", "通過第{0}關後開放", "레벨 {0} 이후 열려요",
              "レベル{0}クリアで開きます", "Öffnet nach Level {0}", "Abre após o nível {0}"),
-    "7205": ("Not enough coins", "金币不足", "金幣不足", "코인이 부족해요", "コインが足りません",
+    "9205": ("Not enough coins", "金币不足", "金幣不足", "코인이 부족해요", "コインが足りません",
              "Nicht genug Münzen", "Moedas insuficientes"),
-    "7206": ("Not open yet: decorate more of the room first", "尚未开放：先布置房间的其他地方吧", "尚未開放：先佈置房間的其他地方吧",
+    "9206": ("Not open yet: decorate more of the room first", "尚未开放：先布置房间的其他地方吧", "尚未開放：先佈置房間的其他地方吧",
              "아직 열리지 않았어요: 먼저 방을 더 꾸며 보세요", "まだ開いていません：先にほかの場所を飾りましょう",
              "Noch nicht offen: richte zuerst mehr vom Zimmer ein", "Ainda não abriu: decore mais o quarto primeiro"),
-    "7207": ("Next level", "下一关", "下一關", "다음 레벨", "次のレベル", "Nächstes Level", "Próximo nível"),
-    "7208": ("Menu", "菜单", "選單", "메뉴", "メニュー", "Menü", "Menu"),
-    "7209": ("Invite", "邀请", "邀請", "초대", "招待", "Einladen", "Convidar"),
-    "7210": ("Level up", "升级", "升級", "레벨 업", "レベルアップ", "Aufleveln", "Subir de nível"),
-    "7211": ("No thanks", "不用了", "不用了", "괜찮아요", "結構です", "Nein danke", "Não, obrigado"),
-    "7212": ("Watch a video", "看视频", "看影片", "동영상 보기", "動画を見る", "Video ansehen", "Ver vídeo"),
-    "7213": ("New item!", "新物品！", "新物品！", "새 아이템!", "新しいアイテム！", "Neuer Gegenstand!", "Novo item!"),
-    "7214": ("Heroes", "英雄", "英雄", "영웅", "ヒーロー", "Helden", "Heróis"),
-    "7215": ("Top level", "已满级", "已滿級", "최고 레벨", "最大レベル", "Höchste Stufe", "Nível máximo"),
-    "7216": ("Pick a ball", "选一个球", "選一個球", "공을 고르세요", "ボールを選んでね", "Wähle eine Kugel", "Escolha uma bola"),
-    "7217": ("+400", "+400", "+400", "+400", "+400", "+400", "+400"),
-    "7218": ("Locked", "未解锁", "未解鎖", "잠김", "ロック中", "Gesperrt", "Bloqueado"),
+    "9207": ("Next level", "下一关", "下一關", "다음 레벨", "次のレベル", "Nächstes Level", "Próximo nível"),
+    "9208": ("Menu", "菜单", "選單", "메뉴", "メニュー", "Menü", "Menu"),
+    "9209": ("Invite", "邀请", "邀請", "초대", "招待", "Einladen", "Convidar"),
+    "9210": ("Level up", "升级", "升級", "레벨 업", "レベルアップ", "Aufleveln", "Subir de nível"),
+    "9211": ("No thanks", "不用了", "不用了", "괜찮아요", "結構です", "Nein danke", "Não, obrigado"),
+    "9212": ("Watch a video", "看视频", "看影片", "동영상 보기", "動画を見る", "Video ansehen", "Ver vídeo"),
+    "9213": ("New item!", "新物品！", "新物品！", "새 아이템!", "新しいアイテム！", "Neuer Gegenstand!", "Novo item!"),
+    "9214": ("Heroes", "英雄", "英雄", "영웅", "ヒーロー", "Helden", "Heróis"),
+    "9215": ("Top level", "已满级", "已滿級", "최고 레벨", "最大レベル", "Höchste Stufe", "Nível máximo"),
+    "9216": ("Pick a ball", "选一个球", "選一個球", "공을 고르세요", "ボールを選んでね", "Wähle eine Kugel", "Escolha uma bola"),
+    "9217": ("+400", "+400", "+400", "+400", "+400", "+400", "+400"),
+    "9218": ("Locked", "未解锁", "未解鎖", "잠김", "ロック中", "Gesperrt", "Bloqueado"),
 }
 
 # The text keys the room code asks for.
 TIP_AREA_UNLOCK, DIALOG_INVITE, DIALOG_LEVELUP, TIP_LEVEL, TIP_COINS, TIP_NOT_OPEN = (
-    "7201", "7202", "7203", "7204", "7205", "7206")
+    "9201", "9202", "9203", "9204", "9205", "9206")
 
 HEROES = {
     # key: (name text, [(level, power, icon, model, money)])
-    "Mia": ("7101", [(1, 10, "Mia_1", "Mia", 0), (2, 18, "Mia_2", "Mia", 120),
+    "Mia": ("9101", [(1, 10, "Mia_1", "Mia", 0), (2, 18, "Mia_2", "Mia", 120),
                      (3, 30, "Mia_3", "Mia", 240), (4, 45, "Mia_4", "Mia", 400)]),
-    "Tom": ("7102", [(1, 12, "Tom_1", "Tom", 0), (2, 20, "Tom_2", "Tom", 150), (3, 34, "Tom_3", "Tom", 300)]),
+    "Tom": ("9102", [(1, 12, "Tom_1", "Tom", 0), (2, 20, "Tom_2", "Tom", 150), (3, 34, "Tom_3", "Tom", 300)]),
 }
 DEFAULT_HERO = "Mia"
 
@@ -82,21 +82,21 @@ AREAS = {
 
 # key: (Index, title, type, price, area, unlock level asset or None, unlock item or None, colour)
 ITEMS = {
-    "Window":    (0, "7015", -1, 0, "AreaLiving", None, None, "#9fd3f0"),
-    "Rug":       (1, "7001", 0, 40, "AreaLiving", None, None, "#e07a5f"),
-    "Lamp":      (2, "7002", 0, 60, "AreaLiving", None, None, "#f2cc8f"),
-    "Sofa":      (3, "7003", 0, 100, "AreaLiving", None, None, "#81b29a"),
-    "SofaBig":   (4, "7004", 0, 180, "AreaLiving", None, "Sofa", "#3d9970"),
-    "Bookshelf": (5, "7006", 0, 120, "AreaLiving", None, "Lamp", "#a0522d"),
-    "Table":     (6, "7007", 0, 80, "AreaKitchen", None, None, "#c8a27a"),
-    "Stove":     (7, "7008", 0, 150, "AreaKitchen", "Level08_Letter", None, "#6c757d"),
-    "Plant":     (8, "7005", 0, 70, "AreaKitchen", None, None, "#52b788"),
-    "Swing":     (9, "7009", 0, 140, "AreaGarden", None, None, "#bc6c25"),
-    "Flowers":   (10, "7010", 0, 90, "AreaGarden", None, None, "#ff70a6"),
-    "Trophy":    (11, "7011", 1, 0, "AreaLiving", "Level09_Night", None, "#ffd166"),
-    "Teddy":     (12, "7012", 2, 0, "AreaLiving", None, None, "#b08968"),
-    "Clock":     (13, "7013", 2, 0, "AreaKitchen", None, None, "#264653"),
-    "Bench":     (14, "7014", 3, 0, "AreaGarden", None, None, "#8d6e63"),
+    "Window":    (0, "9015", -1, 0, "AreaLiving", None, None, "#9fd3f0"),
+    "Rug":       (1, "9001", 0, 40, "AreaLiving", None, None, "#e07a5f"),
+    "Lamp":      (2, "9002", 0, 60, "AreaLiving", None, None, "#f2cc8f"),
+    "Sofa":      (3, "9003", 0, 100, "AreaLiving", None, None, "#81b29a"),
+    "SofaBig":   (4, "9004", 0, 180, "AreaLiving", None, "Sofa", "#3d9970"),
+    "Bookshelf": (5, "9006", 0, 120, "AreaLiving", None, "Lamp", "#a0522d"),
+    "Table":     (6, "9007", 0, 80, "AreaKitchen", None, None, "#c8a27a"),
+    "Stove":     (7, "9008", 0, 150, "AreaKitchen", "Level08_Letter", None, "#6c757d"),
+    "Plant":     (8, "9005", 0, 70, "AreaKitchen", None, None, "#52b788"),
+    "Swing":     (9, "9009", 0, 140, "AreaGarden", None, None, "#bc6c25"),
+    "Flowers":   (10, "9010", 0, 90, "AreaGarden", None, None, "#ff70a6"),
+    "Trophy":    (11, "9011", 1, 0, "AreaLiving", "Level09_Night", None, "#ffd166"),
+    "Teddy":     (12, "9012", 2, 0, "AreaLiving", None, None, "#b08968"),
+    "Clock":     (13, "9013", 2, 0, "AreaKitchen", None, None, "#264653"),
+    "Bench":     (14, "9014", 3, 0, "AreaGarden", None, None, "#8d6e63"),
 }
 # Alternatives sharing one slot: the better one replaces the lesser.
 GROUPS = [["Sofa", "SofaBig"]]
@@ -244,9 +244,9 @@ def room_window():
             ui("Label_Price", rect_tf((0, 0), (1, 1), pos=(24, 0), size=(-56, 0)), text(price, 34))]),
     ], oid=card, active=False)
     root_item = ids()
-    main_btn, main_id = label_button(ids, "Btn_Main", W, "ButtonEvent_Main", "7208",
+    main_btn, main_id = label_button(ids, "Btn_Main", W, "ButtonEvent_Main", "9208",
                                      rect_tf((0, 1), pivot=(0, 1), pos=(16, -16), size=(180, 80)), "#fffaf0")
-    next_btn, next_id = label_button(ids, "Btn_NextLevel", W, "ButtonEvent_NextLevel", "7207",
+    next_btn, next_id = label_button(ids, "Btn_NextLevel", W, "ButtonEvent_NextLevel", "9207",
                                      rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(320, 96)))
     unlock_root = ids()
     return shell("Room", "UIRoom", {"Obj_Item": ref(card_c), "RootItem": ref(root_item), "RootButtonUnlock": ref(unlock_root),
@@ -290,9 +290,9 @@ def hero_window():
                     image(unlock_g, "UI/Art/Panel", "#ffd166", sliced=True),
                     {"type": "Button", "targetGraphic": ref(unlock_g), "onClick": [{"target": ref(row_c), "method": "ButtonEvent_Unlock"}]},
                     {"type": "ButtonSoundEffect"}], [
-                    ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(None, 30, key="7209", ids=ids))])], oid=n["Root_State_Lock"]),
+                    ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(None, 30, key="9209", ids=ids))])], oid=n["Root_State_Lock"]),
             ui("Root_State_Max", rect_tf(pos=(120, -20), size=(380, 200)), [], [
-                ui("Caption", rect_tf(pos=(0, 60), size=(360, 50)), text(None, 32, key="7215", ids=ids)),
+                ui("Caption", rect_tf(pos=(0, 60), size=(360, 50)), text(None, 32, key="9215", ids=ids)),
                 t("Label_StateLevel", (-80, -20), (120, 50)), t("Label_StatePower", (80, -20), (120, 50))],
                oid=n["Root_State_Max"], active=False)], oid=n["Root_State"]),
         ui("Root_LevelUp", rect_tf((0, 0), (1, 1), size=(0, 0)), [], [
@@ -304,7 +304,7 @@ def hero_window():
                 {"id": comp_ids["Btn_LevelUpMoney"], "type": "Button", "targetGraphic": ref(money_g),
                  "onClick": [{"target": ref(row_c), "method": "ButtonEvent_LevelUpMoney"}]},
                 {"type": "ButtonSoundEffect"}], [
-                t("Label_LvUpBtnTitle", (0, 22), (200, 40), 28, key="7210"),
+                t("Label_LvUpBtnTitle", (0, 22), (200, 40), 28, key="9210"),
                 ui("Coin", rect_tf(pos=(-60, -22), size=(36, 36)), [image(sprite="UI/Unit/coin", raycast=False)]),
                 t("Label_LvUpMoney", (20, -22), (120, 40), 28),
                 im("Im_MoneyGray", (0, 0), (220, 96), None, "#5a607060", active=False)], oid=n["Btn_LevelUpMoney"]),
@@ -312,14 +312,14 @@ def hero_window():
                 image(up_video_g, "UI/Art/Panel", "#a0d8ef", sliced=True),
                 {"type": "Button", "targetGraphic": ref(up_video_g), "onClick": [{"target": ref(row_c), "method": "ButtonEvent_LevelUpVideo"}]},
                 {"type": "ButtonSoundEffect"}], [
-                ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(None, 28, key="7212", ids=ids))])],
+                ui("Caption", rect_tf((0, 0), (1, 1), size=(-12, -8)), text(None, 28, key="9212", ids=ids))])],
            oid=n["Root_LevelUp"], active=False)], oid=row, active=False)
     scroll, scroll_c, content, viewport = ids(), ids(), ids(), ids()
-    close_btn, _ = label_button(ids, "Btn_Close", 4, "ButtonEvent_Close", "7208",
+    close_btn, _ = label_button(ids, "Btn_Close", 4, "ButtonEvent_Close", "9208",
                                 rect_tf((0, 1), pivot=(0, 1), pos=(16, -16), size=(180, 80)), "#fffaf0")
     return shell("Hero", "UIHero", {"Obj_Item": ref(row_c), "m_Scroll": ref(scroll_c)}, [
         blocker("#fdf6ecff"),
-        ui("Title", rect_tf((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 70)), text(None, 48, key="7214", ids=ids)),
+        ui("Title", rect_tf((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 70)), text(None, 48, key="9214", ids=ids)),
         ui("Scroll", rect_tf((0, 0), (1, 1), pos=(0, -60), size=(-40, -260)), [
             {"id": scroll_c, "type": "ScrollRect", "content": ref(content), "viewport": ref(viewport), "horizontal": False},
             image(color="#00000000")], [
@@ -335,14 +335,14 @@ def money_window():
     ids = Ids()
     ids.n = 10
     dialog, label = ids(), ids()
-    unlock, unlock_id = label_button(ids, "Btn_VideoUnlcok", 4, "ButtonEvent_VideoUnlock", "7209",
+    unlock, unlock_id = label_button(ids, "Btn_VideoUnlcok", 4, "ButtonEvent_VideoUnlock", "9209",
                                      rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 260), size=(360, 110)))
-    levelup, levelup_id = label_button(ids, "Btn_VideoLevelUp", 4, "ButtonEvent_VideoLevelUp", "7210",
+    levelup, levelup_id = label_button(ids, "Btn_VideoLevelUp", 4, "ButtonEvent_VideoLevelUp", "9210",
                                        rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 260), size=(360, 110)))
     for b in (unlock, levelup):
         b["children"].append(ui("Label_VideoMoney", rect_tf((0.5, 0), pivot=(0.5, 1), pos=(0, -4), size=(200, 44)),
-                                text(None, 30, "#ffffff", key="7217", ids=ids)))
-    nothanks, nothanks_id = label_button(ids, "Btn_NoThanks", 4, "ButtonEvent_NoThanks", "7211",
+                                text(None, 30, "#ffffff", key="9217", ids=ids)))
+    nothanks, nothanks_id = label_button(ids, "Btn_NoThanks", 4, "ButtonEvent_NoThanks", "9211",
                                          rect_tf((0.5, 0), pivot=(0.5, 0), pos=(0, 120), size=(260, 80)), "#fffaf0")
     return shell("RoomMoney", "UIRoomMoney", {"Dialog": ref(dialog), "Btn_VideoUnlcok": ref(unlock_id),
                                               "Btn_VideoLevelUp": ref(levelup_id), "Btn_NoThanks": ref(nothanks_id),
@@ -356,15 +356,15 @@ def upgrade_window():
     ids = Ids()
     ids.n = 10
     icon, price, bottom, title = ids(), ids(), ids(), ids()
-    get, _ = label_button(ids, "Btn_VideoGet", 4, "ButtonEvent_VideoGet", "7212",
+    get, _ = label_button(ids, "Btn_VideoGet", 4, "ButtonEvent_VideoGet", "9212",
                           rect_tf(pos=(0, -220), size=(360, 110)))
-    nothanks, _ = label_button(ids, "Btn_NoThanks", 4, "ButtonEvent_NoThanks", "7211",
+    nothanks, _ = label_button(ids, "Btn_NoThanks", 4, "ButtonEvent_NoThanks", "9211",
                                rect_tf(pos=(0, -360), size=(260, 80)), "#fffaf0")
     return shell("RoomUpgrade", "UIRoomUpgrade", {"Im_Icon": ref(icon), "Label_Price": ref(price),
                                                   "Root_Bottom": ref(bottom), "Root_Title": ref(title)}, [
         blocker("#00000099"),
         ui("Panel", rect_tf(size=(600, 620)), [image(sprite="UI/Art/Panel", color="#fffaf0", sliced=True)], [
-            ui("Root_Title", rect_tf(pos=(0, 240), size=(520, 70)), text(None, 44, key="7213", ids=ids), oid=title),
+            ui("Root_Title", rect_tf(pos=(0, 240), size=(520, 70)), text(None, 44, key="9213", ids=ids), oid=title),
             ui("Im_Icon", rect_tf(pos=(0, 60), size=(220, 220)), [image(icon, raycast=False)]),
             ui("Root_Bottom", rect_tf(pos=(0, -90), size=(240, 60)), [], [
                 ui("Coin", rect_tf(pos=(-60, 0), size=(44, 44)), [image(sprite="UI/Unit/coin", raycast=False)]),
@@ -381,7 +381,7 @@ def award_window():
         ui("MaskNormal", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(mask, color="#000000aa")], oid=normal),
         ui("MaskPet", rect_tf((0, 0), (1, 1), size=(0, 0)), [image(color="#3a0ca3aa")], oid=pet, active=False),
         ui("Root_Award", rect_tf(size=(420, 460)), [image(sprite="UI/Art/Panel", color="#fffaf0", sliced=True)], [
-            ui("Title", rect_tf(pos=(0, 170), size=(380, 70)), text(None, 44, key="7213", ids=ids)),
+            ui("Title", rect_tf(pos=(0, 170), size=(380, 70)), text(None, 44, key="9213", ids=ids)),
             ui("Im_Icon", rect_tf(pos=(0, -30), size=(260, 260)), [image(icon, raycast=False)])], oid=root)])
 
 
@@ -412,8 +412,8 @@ def random_window():
             ui("light", rect_tf((0, 0), (1, 1), size=(40, 40)), [image(sprite="UI/Room/ball_light", raycast=False)]),
             ui("root_rotation", rect_tf((0, 0), (1, 1), size=(0, 0)), [], [
                 ui("Mark", rect_tf(size=(60, 60)), text(None, 48, "#ffffff", ids=ids))])]))
-    video, video_id = label_button(ids, "Btn_Video", 4, "ButtonEvent_Video", "7212", rect_tf(pos=(0, -300), size=(360, 110)))
-    nothanks, nothanks_id = label_button(ids, "Btn_Nothanks", 4, "ButtonEvent_NoThanks", "7211",
+    video, video_id = label_button(ids, "Btn_Video", 4, "ButtonEvent_Video", "9212", rect_tf(pos=(0, -300), size=(360, 110)))
+    nothanks, nothanks_id = label_button(ids, "Btn_Nothanks", 4, "ButtonEvent_NoThanks", "9211",
                                          rect_tf(pos=(0, -430), size=(260, 80)), "#fffaf0")
     video["active"] = False
     nothanks["active"] = False
@@ -422,7 +422,7 @@ def random_window():
         "SelectBall": [ref(b) for b in balls], "Btn_Video": ref(video_id), "Btn_Nothanks": ref(nothanks_id),
         "AwardBall": ref(award_ball), "AwardImage": ref(award_img)}, [
         blocker("#00000099"),
-        ui("Root_Title", rect_tf(pos=(0, 360), size=(560, 80)), text(None, 48, "#ffffff", key="7216", ids=ids), oid=root_title),
+        ui("Root_Title", rect_tf(pos=(0, 360), size=(560, 80)), text(None, 48, "#ffffff", key="9216", ids=ids), oid=root_title),
         ui("Root_Ball", rect_tf(size=(700, 240)), [], ball_objs, oid=root_ball),
         ui("Root_Award", rect_tf(size=(300, 300)), [
             {"id": award_ball, "type": "Animation", "clip": "UI/Room/RoomRandom_AwardOpen", "playAutomatically": False}], [
