@@ -16,6 +16,7 @@
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
+#include "game/meta/RoomDataManager.h"
 #include "game/data/LevelSetting.h"
 #include "game/core/MessageTemplate.h"
 #include "game/data/RemoteConfig.h"
@@ -106,6 +107,7 @@ void ApplicationScene::InitGameComponent() {
     sceneObject()->AddComponent<AdsManager>();
     sceneObject()->AddComponent<ExceptionHandler>();
     sceneObject()->AddComponent<LevelDataManager>();
+    sceneObject()->AddComponent<RoomDataManager>();
     LevelSetting* table = LevelSetting::Instance();
     if (table && GameData::GetLevelIndex() < static_cast<int>(table->Levels().size())) GameData::SetLevelClearTimes(true);
 }

@@ -13,8 +13,12 @@
 #include "engine/core/Time.h"
 #include "game/core/NQUtils.h"
 #include "game/data/GameData.h"
+#include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/meta/RoomDataManager.h"
+#include "game/meta/RoomSceneManager.h"
+#include "game/meta/RoomSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/QuillhollowHelper.h"
 #include "game/sound/Common.h"
@@ -154,7 +158,24 @@ sk::Sequence UIGameOver::PayCoins() {
 
 void UIGameOver::CheckPopWin() {
     if (GameData::ABGameType != GameData::GameModeType::Mode_C) return;
-    // The room offers of this mode (the room scene, its hero and upgrade windows) join with the room.
+    const LevelConfig* level = GameManager::CurrentLevel.get();
+    if (!level) return;
+    using Mode = RoomSceneManager::EOpenMode;
+    auto goRoom = [](Mode mode) {
+        return [mode](std::shared_ptr<LevelConfig> next) { RoomSceneManager::SetSceneOpenState(mode, std::move(next)); };
+    };
+    if (static_cast<float>(level->Index) == GameSetting::RoomOpenLevel() - 1.f) {
+        GoNextEvent = goRoom(Mode::Normal);
+    } else if (level->PopWinType == ELevelPopWin::RoomHero) {
+        RoomDataManager* data = RoomDataManager::Instance();
+        const HeroConfig* hero = level->RoomHero.get();
+        if (hero && data && data->GetVisitorLevel(hero->Key()) < static_cast<int>(hero->LevelUp.size()) - 1)
+            GoNextEvent = goRoom(Mode::Money);
+    } else if (level->PopWinType == ELevelPopWin::RoomUpgrade) {
+        RoomSetting* setting = RoomSetting::Instance();
+        if (setting && !setting->CheckNormalItemOwnAll())
+            if (UIManager* ui = UIManager::Instance()) ui->OpenWindow<UIWindowBase>(EUIName::RoomUpgrade);
+    }
 }
 
 sk::Sequence UIGameOver::HintLight() {

@@ -10,6 +10,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
+#include "game/meta/RoomDataManager.h"
+#include "game/meta/RoomSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AntiAddictSystem.h"
 #include "game/ui/UIGamePlay.h"
@@ -68,6 +70,33 @@ void UIMainMenu::ShowButtons() {
     if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(false);
     if (Btn_OppoMore) Btn_OppoMore->sceneObject()->SetActive(false);
     if (Btn_Debug) Btn_Debug->sceneObject()->SetActive(GameSetting::Test_ShowGMTools);
+    ShowRoomRedPoints();
+}
+
+void UIMainMenu::ShowRoomRedPoints() {
+    RoomSetting* setting = RoomSetting::Instance();
+    RoomDataManager* data = RoomDataManager::Instance();
+    if (!setting || !data) return;
+    const int coins = GameData::GetCoin();
+    bool room = false;
+    for (auto& item : setting->NormalConfigs) {
+        if (item && !item->IsLocked() && item->Price > 0 && !data->CheckItemOwn(item->Key()) && item->Price <= coins) {
+            room = true;
+            break;
+        }
+    }
+    bool hero = false;
+    for (auto& h : setting->HeroConfigs) {
+        if (!h || !data->CheckVisitorOwn(h->Key())) continue;
+        const int level = data->GetVisitorLevel(h->Key());
+        if (level >= 0 && level < static_cast<int>(h->LevelUp.size()) - 1 &&
+            h->LevelUp[static_cast<std::size_t>(level + 1)].money <= coins) {
+            hero = true;
+            break;
+        }
+    }
+    if (RedPoint_Room) RedPoint_Room->SetActive(room);
+    if (RedPoint_Hero) RedPoint_Hero->SetActive(hero);
 }
 
 void UIMainMenu::Close() { UIWindowBase::Close(); }

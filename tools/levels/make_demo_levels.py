@@ -817,6 +817,15 @@ class TreeBuilder:
         raise ValueError(kind)
 
 
+# What the room offers after a level in A/B mode C: the pop-up (1 an upgrade offer, 2 a visiting hero)
+# and the hero who visits.
+ROOM_REWARDS = {
+    "Level08_Letter": (2, "Tom"),
+    "Level09_Night": (1, None),
+    "Level10_Pumpkin": (2, "Mia"),
+}
+
+
 def speech_frames(key):
     return len(TEXTS[key][0]) * FRAMES_PER_CHAR + round(SPEECH_DELAY * 60) + 4
 
@@ -979,11 +988,15 @@ def generate(assets):
     level_paths = {asset: [] for asset in chapters}
     for index, level in enumerate(LEVELS):
         out.write_json(f"Scenes/{level.name}.json", level_scene(level))
-        out.write_json(f"Resources/Levels/{level.name}.json",
-                       {"type": "LevelConfig", "Index": index,
-                        "ChapterIndex": chapters.index(chapter_asset(level.chapter)), "Mode": level.mode,
-                        "Money": level.money},
-                       compact=True)
+        config = {"type": "LevelConfig", "Index": index,
+                  "ChapterIndex": chapters.index(chapter_asset(level.chapter)), "Mode": level.mode,
+                  "Money": level.money}
+        pop, hero = ROOM_REWARDS.get(level.name, (0, None))
+        if pop:
+            config["PopWinType"] = pop
+        if hero:
+            config["RoomHero"] = "Room/Heroes/" + hero
+        out.write_json(f"Resources/Levels/{level.name}.json", config, compact=True)
         level_paths[chapter_asset(level.chapter)].append("Levels/" + level.name)
         for script, picks in level.scripts.items():
             out.write_json(f"Autoplay/{level.name}.{script}.json", script_events(level, picks))
