@@ -4,11 +4,14 @@
 #include <thread>
 
 #include "engine/core/Prefs.h"
+#include "engine/native/DesktopNativeSettings.h"
 #include "engine/native/NativePlatform.h"
 #include "engine/net/ServiceConfig.h"
 #include "game/autoplay/SessionAutoplay.h"
+#include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/services/QHBrokenNetworkLog.h"
 #include "support/GameWorld.h"
 #include "support/LoopbackCollector.h"
 
@@ -98,6 +101,36 @@ TEST_F(TrackedSession, TwoLevelsReportTheirStartsAndEndsWithLevelNumbersAndPlaye
     const auto popups = Named("itemPopup");
     EXPECT_EQ(popups[0]["v1"], "0");
     EXPECT_EQ(popups[0]["v3"], "2");
+}
+
+// An EU player who refuses analytics in the consent window is never tracked: a whole session of levels
+// reaches the collector with nothing at all, and a later yes is tracked from then on.
+TEST_F(TrackedSession, AnEuPlayerWhoRefusesSendsNothingThroughAWholeSession) {
+    DesktopNativeSettings device;
+    device.networkAvailable = device.wifiAvailable = true;
+    device.advertConsent = DesktopNativeSettings::Consent::NotAsked;  // an EU player, not asked yet
+    NativePlatform::InstallDesktopDefaults(device);
+    ASSERT_TRUE(session_.Launch());
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::GDPR, 900)) << session_.error();
+    for (const char* button : {"Btn_Next_0", "Btn_Next_1", "Btn_Accept_2", "Btn_Next_3"})
+        ASSERT_TRUE(session_.Tap(EUIName::GDPR, button)) << button << ": " << session_.error();
+    ASSERT_FALSE(GameData::GetGDPR_Analytics());
+    auto first = session_.PlayLevel(Level(0), "win");
+    ASSERT_TRUE(first.asExpected()) << first.error << session_.error();
+    ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_Continue")) << session_.error();
+    auto second = session_.PlayLevel(Level(1), "lose");
+    ASSERT_TRUE(second.asExpected()) << second.error << session_.error();
+    EXPECT_FALSE(ArrivedWithin(300, [&] { return collector_.count() > 0; }));
+    EXPECT_EQ(collector_.count(), 0) << "a refused player's play left the device";
+    EXPECT_TRUE(QHBrokenNetworkLog::jsonList().empty()) << "nothing is kept for later either";
+
+    // The player changes their mind (the settings window's privacy entry stores and applies it).
+    GameData::SetGDPR_Analytics(true);
+    GameData::InitGDPRState();
+    ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_GiveUpSkip")) << session_.error();
+    ASSERT_TRUE(ArrivedWithin(600, [&] { return !Named("levelStart").empty(); })) << collector_.problems();
+    EXPECT_EQ(collector_.problems(), "");
+    for (const std::string& name : collector_.eventNamesInSequence()) EXPECT_NE(name, "levelEnd") << "an end from before the yes";
 }
 
 }  // namespace
