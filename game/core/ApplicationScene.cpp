@@ -14,6 +14,7 @@
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
+#include "game/meta/SkinManager.h"
 #include "game/data/LevelSetting.h"
 #include "game/core/MessageTemplate.h"
 #include "game/services/AdsManager.h"
@@ -71,6 +72,7 @@ void ApplicationScene::InitGameComponent() {
     // The meta-game managers join this list as they are built.
     sceneObject()->AddComponent<AdsManager>();
     sceneObject()->AddComponent<LevelDataManager>();
+    sceneObject()->AddComponent<SkinManager>();
     LevelSetting* table = LevelSetting::Instance();
     if (table && GameData::GetLevelIndex() < static_cast<int>(table->Levels().size())) GameData::SetLevelClearTimes(true);
 }
