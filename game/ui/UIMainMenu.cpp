@@ -10,6 +10,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
+#include "game/meta/SkinManager.h"
+#include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AntiAddictSystem.h"
 #include "game/ui/UIGamePlay.h"
@@ -68,6 +70,23 @@ void UIMainMenu::ShowButtons() {
     if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(false);
     if (Btn_OppoMore) Btn_OppoMore->sceneObject()->SetActive(false);
     if (Btn_Debug) Btn_Debug->sceneObject()->SetActive(GameSetting::Test_ShowGMTools);
+    ShowSkinRedPoint();
+}
+
+void UIMainMenu::ShowSkinRedPoint() {
+    if (!RedPoint_Skin) return;
+    SkinManager* skins = SkinManager::Instance();
+    SkinSetting* table = SkinSetting::Instance();
+    const int coins = GameData::GetCoin();
+    bool affordable = false;
+    if (skins && table)
+        for (const auto& skin : table->Skins)
+            // Only coin skins are bought: a video skin's price of 0 is no offer of coins.
+            if (skin && skin->skinType == ESkinType::Money && !skins->CheckSkinOwn(skin->Key()) && skin->Price <= coins) {
+                affordable = true;
+                break;
+            }
+    RedPoint_Skin->SetActive(affordable);
 }
 
 void UIMainMenu::Close() { UIWindowBase::Close(); }

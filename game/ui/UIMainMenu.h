@@ -52,6 +52,7 @@ public:
 private:
     void ShowChapter();
     void ShowButtons();
+    void ShowSkinRedPoint();
     // Closes every window and opens `window`, which brings a new menu back when it closes if asked.
     static void SwitchToWindow(EUIName window, bool menuWhenClosed);
 
