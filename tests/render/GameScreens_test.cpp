@@ -57,6 +57,14 @@ TEST_F(GameScreens, MenuInLevelAndGameOver) {
     auto won = session.PlayLevel(level, "win");
     ASSERT_TRUE(won.asExpected()) << won.error << session.error();
     EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_game_over_win"));
+
+    // The skin list from the menu: the dressed character stands above the window, below nothing.
+    ASSERT_TRUE(session.Tap(EUIName::GameOver, "Btn_Main")) << session.error();
+    ASSERT_TRUE(session.WaitForWindow(EUIName::MainMenu, 300)) << session.error();
+    ASSERT_TRUE(session.Tap(EUIName::MainMenu, "Btn_Skin")) << session.error();
+    ASSERT_TRUE(session.WaitForWindow(EUIName::Skin, 60)) << session.error();
+    Frames(2);
+    EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_skin_list"));
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ def add_outfit_slots(h):
         return h
     h["parts"].append(part("hat", HAT_W, HAT_H, ""))
     after = names.index("mouth") + 1 if "mouth" in names else names.index("head") + 1
-    h["slots"].insert(after, ("hat", "head", (0, 96, 0)))
+    h["slots"].insert(after, ("hat", "head", (0, 86, 0)))
     return h
 
 
