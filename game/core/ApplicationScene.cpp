@@ -14,6 +14,7 @@
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelDataManager.h"
+#include "game/meta/MissionManager.h"
 #include "game/meta/SkinManager.h"
 #include "game/data/LevelSetting.h"
 #include "game/core/MessageTemplate.h"
@@ -73,6 +74,7 @@ void ApplicationScene::InitGameComponent() {
     sceneObject()->AddComponent<AdsManager>();
     sceneObject()->AddComponent<LevelDataManager>();
     sceneObject()->AddComponent<SkinManager>();
+    sceneObject()->AddComponent<MissionManager>();
     LevelSetting* table = LevelSetting::Instance();
     if (table && GameData::GetLevelIndex() < static_cast<int>(table->Levels().size())) GameData::SetLevelClearTimes(true);
 }
