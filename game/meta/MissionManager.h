@@ -28,6 +28,9 @@ public:
     // Seconds left of a Doing mission (negative once overdue).
     std::int64_t RemainingSeconds(const MissionConfig& config, std::int64_t now);
 
+    // Whether every hero the mission needs qualifies. Heroes are the room's visitors, which this build's
+    // saved room does not hold yet: a mission that needs heroes cannot start before the room exists.
+    static bool HeroesReady(const MissionConfig& config) { return config.Hero.empty(); }
     // A required hero qualifies when owned (visitor level 0 and up) at a level + 1 of at least `level`.
     static bool HeroQualifies(int visitorLevel, int level) { return visitorLevel >= 0 && visitorLevel + 1 >= level; }
     // The levels a video adds to an owned hero below `level`: exactly up to it.

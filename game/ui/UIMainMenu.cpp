@@ -10,6 +10,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionSetting.h"
 #include "game/meta/SkinManager.h"
 #include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
@@ -67,10 +69,26 @@ void UIMainMenu::ShowButtons() {
     const bool modeC = GameData::ABGameType == GameData::GameModeType::Mode_C;
     if (Btn_Room) Btn_Room->sceneObject()->SetActive(modeC && GameSetting::RoomOpenLevel() <= static_cast<float>(index));
     if (Btn_Hero) Btn_Hero->sceneObject()->SetActive(modeC && GameSetting::HeroOpenLevel() <= static_cast<float>(index));
-    if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(false);
+    // The missions open with the game setting's level, as the result window's tip would lead to them.
+    if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(GameSetting::MissionOpenLevel() <= static_cast<float>(index));
     if (Btn_OppoMore) Btn_OppoMore->sceneObject()->SetActive(false);
     if (Btn_Debug) Btn_Debug->sceneObject()->SetActive(GameSetting::Test_ShowGMTools);
     ShowSkinRedPoint();
+    ShowMissionRedPoint();
+}
+
+void UIMainMenu::ShowMissionRedPoint() {
+    if (!RedPoint_Mission) return;
+    MissionManager* missions = MissionManager::Instance();
+    MissionSetting* table = MissionSetting::Instance();
+    bool ready = false;
+    if (missions && table)
+        for (const auto& m : table->Missions)
+            if (m && missions->GetMissionState(m->Index) == EMissionState::Start && MissionManager::HeroesReady(*m)) {
+                ready = true;
+                break;
+            }
+    RedPoint_Mission->SetActive(ready);
 }
 
 void UIMainMenu::ShowSkinRedPoint() {

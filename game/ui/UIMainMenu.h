@@ -53,6 +53,7 @@ private:
     void ShowChapter();
     void ShowButtons();
     void ShowSkinRedPoint();
+    void ShowMissionRedPoint();
     // Closes every window and opens `window`, which brings a new menu back when it closes if asked.
     static void SwitchToWindow(EUIName window, bool menuWhenClosed);
 
