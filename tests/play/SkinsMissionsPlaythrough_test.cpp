@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/WallClock.h"
 #include "engine/native/NativePlatform.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/Skeleton.h"
@@ -12,9 +13,13 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionSetting.h"
 #include "game/meta/SkinManager.h"
 #include "game/meta/SkinSetting.h"
+#include "game/ui/PartMission.h"
 #include "game/ui/PartSkinItem.h"
+#include "game/ui/UIMission.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISkin.h"
@@ -38,6 +43,8 @@ protected:
         Prefs::Save();
     }
     void TearDown() override {
+        WallClock::SetForTests(nullptr);
+        MissionSetting::ResetForTests();
         LevelSetting::ResetForTests();
         SkinSetting::ResetForTests();
         GameManager::ResetForTests();
@@ -74,7 +81,9 @@ TEST_F(SkinsMissionsPlaythrough, LevelsWonUntilAnOutfitUnlocksThenItIsWornInTheS
         ASSERT_TRUE(over->m_CurrentSkin);
         EXPECT_EQ(over->m_CurrentSkin->Key(), "cloth02");
         EXPECT_EQ(Open<UISkinUnlock>(EUIName::SkinUnlock) != nullptr, wins[i].unlocks);
-        if (!wins[i].unlocks) ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_Continue")) << session_.error();
+        if (!wins[i].unlocks) {
+            ASSERT_TRUE(session_.Tap(EUIName::GameOver, "Btn_Continue")) << session_.error();
+        }
     }
     // The next outfit is offered from the one after it, and the progress starts again.
     EXPECT_EQ(SkinManager::Instance()->ShowIndexValue(), 2);
@@ -98,6 +107,40 @@ TEST_F(SkinsMissionsPlaythrough, LevelsWonUntilAnOutfitUnlocksThenItIsWornInTheS
     EXPECT_EQ(shirt->region->name, "cloth02_body");
     ASSERT_TRUE(session_.Tap(EUIName::Skin, "Btn_Close")) << session_.error();
     ASSERT_TRUE(session_.WaitForWindow(EUIName::MainMenu, 60)) << session_.error();
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+// A player who has passed the levels that open the missions: the menu leads to them; the first mission
+// is started, comes due on the wall clock while its window is closed, and is claimed once.
+TEST_F(SkinsMissionsPlaythrough, AMissionIsStartedFromTheMenuAndClaimedWhenDue) {
+    std::time_t now = 1'700'000'000;
+    WallClock::SetForTests([&now] { return now; });
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 9);
+    Prefs::SetInt(GameData::KEY_COIN, 0);
+    Prefs::Save();
+    ASSERT_TRUE(session_.Launch());
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::MainMenu, 900)) << session_.error();
+    Step(200);  // the game's managers join the application object a few seconds after the start
+    ASSERT_TRUE(MissionManager::Instance());
+    ASSERT_TRUE(session_.Tap(EUIName::MainMenu, "Btn_Mission")) << session_.error();
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::Mission, 60)) << session_.error();
+    Step(40);
+    ASSERT_TRUE(session_.Tap(EUIName::Mission, "Btn_Start")) << session_.error();
+    EXPECT_EQ(MissionManager::Instance()->GetMissionState(0), EMissionState::Doing);
+    ASSERT_TRUE(session_.Tap(EUIName::Mission, "Btn_Close")) << session_.error();
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::MainMenu, 60)) << session_.error();
+
+    now += MissionSetting::Instance()->Get(0)->Time;
+    ASSERT_TRUE(session_.Tap(EUIName::MainMenu, "Btn_Mission")) << session_.error();
+    ASSERT_TRUE(session_.WaitForWindow(EUIName::Mission, 60)) << session_.error();
+    Step(40);
+    EXPECT_EQ(MissionManager::Instance()->GetMissionState(0), EMissionState::Finish);
+    ASSERT_TRUE(session_.Tap(EUIName::Mission, "Btn_Claim")) << session_.error();
+    ASSERT_FALSE(session_.Tap(EUIName::Mission, "Btn_Claim")) << "the claim goes once it is used";
+    Step(120);
+    EXPECT_EQ(GameData::GetCoin(), MissionSetting::Instance()->Get(0)->Reward);
+    EXPECT_EQ(MissionManager::Instance()->GetMissionState(0), EMissionState::Complete);
+    EXPECT_EQ(MissionManager::Instance()->GetMissionState(1), EMissionState::Start);
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
