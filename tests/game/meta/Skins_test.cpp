@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/Skeleton.h"
@@ -13,6 +15,7 @@
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "game/data/GameData.h"
+#include "game/meta/PlatformHide.h"
 #include "game/meta/SkeletonAutoAttach.h"
 #include "game/meta/SkinManager.h"
 #include "game/meta/SkinSetting.h"
@@ -255,6 +258,31 @@ TEST_F(Dressing, NothingIsDressedWithoutASkinManager) {
     holder_ = nullptr;
     Attach();
     EXPECT_EQ(Shown(), (Names{"shirt", "hat", "hand"}));
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// Objects kept for one market: this build is the international one.
+class PlatformHideTest : public GameWorld {};
+
+TEST_F(PlatformHideTest, OnlyObjectsForThisBuildsMarketStay) {
+    WriteAsset("Scenes/Markets.json", R"({"objects": [
+      {"name": "International", "components": [{"type": "PlatformHide", "IgnorePlatform": 0}]},
+      {"name": "AppstoreCN", "components": [{"type": "PlatformHide", "IgnorePlatform": 1}]},
+      {"name": "ChineseAudit", "components": [{"type": "PlatformHide", "IgnorePlatform": 3}]}]})");
+    SceneManager::LoadScene("Markets");
+    Frames(1);
+    const std::pair<const char*, bool> kept[] = {{"International", true}, {"AppstoreCN", false}, {"ChineseAudit", false}};
+    auto roots = SceneManager::GetActiveScene()->GetRootObjects();
+    ASSERT_EQ(roots.size(), std::size(kept));
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_EQ(roots[i]->name(), kept[i].first);
+        EXPECT_EQ(roots[i]->activeSelf(), kept[i].second) << kept[i].first;
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/meta/SkeletonAutoAttach.h"
+#include "game/meta/SkeletonUIAutoOrder.h"
 #include "game/meta/SkinManager.h"
 #include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
@@ -146,6 +148,20 @@ TEST_F(SkinWindows, InModeCTheHeroCostumesAreLockedUntilOwned) {
     skins_->AddSkin("cloth03");
     w = OpenList();
     EXPECT_FALSE(Shown(Card(w, "cloth03")->Root_Lock));
+}
+
+TEST_F(SkinWindows, ASkeletonInAWindowSortsJustAboveItsDepth) {
+    UISkin* w = OpenList();
+    w->m_Canvas->setSortingOrder(20);
+    for (int offset : {1, 3}) {
+        SceneObject* hero = SceneObject::Create("Extra");
+        hero->transform()->SetParent(w->transform(), false);
+        auto* renderer = hero->AddComponent<SkeletonRenderer>();
+        hero->AddComponent<SkeletonUIAutoOrder>()->offsetOrder = offset;
+        Frames(1);
+        EXPECT_EQ(renderer->sortingOrder, 20 + offset);
+        EXPECT_TRUE(renderer->drawsInCanvas());
+    }
 }
 
 TEST_F(SkinWindows, ClosingTheListGoesBackToTheMenu) {
