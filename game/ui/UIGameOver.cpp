@@ -165,7 +165,7 @@ sk::Sequence UIGameOver::PayCoins() {
 void UIGameOver::ShowSkinProgress(const LevelConfig* level) {
     sk::SceneObject* block = ParentObject(Im_SkinProgress.get());
     SkinManager* skins = SkinManager::Instance();
-    SkinSetting* table = SkinSetting::Instance();
+    SkinSetting* table = skins ? SkinSetting::Instance() : nullptr;
     const int count = table ? static_cast<int>(table->Skins.size()) : 0;
     if (!skins || !level || skins->GetOwnSkinCount() >= count || level->AddSkinProgress < 1) {
         Show(block, false);

@@ -80,7 +80,7 @@ void UIMainMenu::ShowButtons() {
 void UIMainMenu::ShowMissionRedPoint() {
     if (!RedPoint_Mission) return;
     MissionManager* missions = MissionManager::Instance();
-    MissionSetting* table = MissionSetting::Instance();
+    MissionSetting* table = missions ? MissionSetting::Instance() : nullptr;
     bool ready = false;
     if (missions && table)
         for (const auto& m : table->Missions)
@@ -94,7 +94,7 @@ void UIMainMenu::ShowMissionRedPoint() {
 void UIMainMenu::ShowSkinRedPoint() {
     if (!RedPoint_Skin) return;
     SkinManager* skins = SkinManager::Instance();
-    SkinSetting* table = SkinSetting::Instance();
+    SkinSetting* table = skins ? SkinSetting::Instance() : nullptr;
     const int coins = GameData::GetCoin();
     bool affordable = false;
     if (skins && table)
