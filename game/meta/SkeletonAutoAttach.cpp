@@ -86,9 +86,10 @@ void SkeletonAutoAttach::InitDefaultSkinData() {
         if (renderer->skeleton()->FindSlot(SlotNameOf(region.name))) AddOnce(List_ColorSlots, SlotNameOf(region.name));
 }
 
-std::shared_ptr<sk::Attachment> SkeletonAutoAttach::Dressed(const std::shared_ptr<sk::Attachment>& current,
-                                                            const std::string& regionName, float scale) {
-    const sk::Atlas& atlas = currentAtlasAsset->atlas();
+std::shared_ptr<sk::Attachment> SkeletonAutoAttach::Dressed(const sk::AtlasAsset& asset,
+                                                            const std::shared_ptr<sk::Attachment>& current,
+                                                            const std::string& regionName, float scale) const {
+    const sk::Atlas& atlas = asset.atlas();
     const sk::AtlasRegion* region = atlas.FindRegion(regionName);
     if (!region || region->page < 0 || region->page >= static_cast<int>(atlas.pages().size())) return nullptr;
     const sk::AtlasPage& page = atlas.pages()[static_cast<std::size_t>(region->page)];
@@ -115,7 +116,7 @@ void SkeletonAutoAttach::UpdateRendererAttach(sk::SkeletonRenderer& renderer) {
             if (region.name != kBlankRegion) sk::Log::Error("No Slot: " + region.name + "===" + slotName);
             continue;
         }
-        auto attachment = Dressed(slot->attachment(), region.name, scale);
+        auto attachment = Dressed(*currentAtlasAsset, slot->attachment(), region.name, scale);
         slot->SetAttachment(attachment);
         dressed_[slotName] = {region.name, attachment};
         AddOnce(List_ColorSlots, slotName);
@@ -126,7 +127,7 @@ void SkeletonAutoAttach::UpdateRendererAttach(sk::SkeletonRenderer& renderer) {
         sk::Slot* slot = skeleton.FindSlot(slotName);
         if (!slot) continue;
         // Without a blank piece the slot shows nothing rather than the last skin's piece.
-        auto attachment = hasBlank ? Dressed(slot->attachment(), kBlankRegion, scale) : nullptr;
+        auto attachment = hasBlank ? Dressed(*currentAtlasAsset, slot->attachment(), kBlankRegion, scale) : nullptr;
         if (!hasBlank) sk::Log::Error("skin atlas has no \"" + kBlankRegion + "\"; slot " + slotName + " is left empty");
         slot->SetAttachment(attachment);
         dressed_[slotName] = {kBlankRegion, attachment};
@@ -138,19 +139,16 @@ void SkeletonAutoAttach::UpdateRendererAttach(sk::SkeletonRenderer& renderer) {
 void SkeletonAutoAttach::Redress(sk::SkeletonRenderer& renderer) {
     if (!renderer.valid() || !shownAtlas_ || dressed_.empty()) return;
     const float scale = renderer.skeletonData ? renderer.skeletonData->scale : 1.f;
-    auto keep = currentAtlasAsset;
-    currentAtlasAsset = shownAtlas_;
     for (auto& [slotName, shown] : dressed_) {
         sk::Slot* slot = renderer.skeleton()->FindSlot(slotName);
         // An animation that empties the slot keeps it empty.
         if (!slot || !slot->attachment() || slot->attachment() == shown.second) continue;
         const std::shared_ptr<sk::Attachment> current = slot->attachment();
         auto& copy = copies_[{slotName, current.get()}];
-        if (copy.first != current) copy = {current, Dressed(current, shown.first, scale)};
+        if (copy.first != current) copy = {current, Dressed(*shownAtlas_, current, shown.first, scale)};
         slot->SetAttachment(copy.second);
         shown.second = copy.second;
     }
-    currentAtlasAsset = keep;
 }
 
 SK_REGISTER(SkeletonAutoAttach) {

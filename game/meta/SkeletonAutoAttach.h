@@ -49,8 +49,8 @@ public:
 
 private:
     void Redress(sk::SkeletonRenderer& renderer);
-    std::shared_ptr<sk::Attachment> Dressed(const std::shared_ptr<sk::Attachment>& current, const std::string& region,
-                                            float scale);
+    std::shared_ptr<sk::Attachment> Dressed(const sk::AtlasAsset& atlas, const std::shared_ptr<sk::Attachment>& current,
+                                            const std::string& region, float scale) const;
     void Subscribe();
 
     sk::EventToken rebuilt_ = 0, posed_ = 0, skinChange_ = 0;
