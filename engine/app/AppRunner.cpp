@@ -36,6 +36,8 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/native/NativeMessageDelivery.h"
 #include "engine/native/NativePlatform.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/ServiceConfig.h"
 #include "engine/render/RenderSystem.h"
 
 namespace sk {
@@ -50,6 +52,8 @@ void AppRunner::InstallFrameHooks() {
         AudioMixer::Tick(Time::unscaledDeltaTime());
     });
     NativeMessageDelivery::Install();
+    // Answers that arrived since the last frame are there for this frame's sequences.
+    Engine::AddHook(Engine::Hook::NativeMessages, [] { HttpClient::Progress(); });
     // Pointer events on world objects go to the one drawn in front.
     Physics2DRaycaster::SetSortingSource([](const SceneObject& object, int& layerValue, int& order) {
         auto* r = object.GetComponent<Renderer>();
@@ -222,6 +226,7 @@ int AppRunner::Run(const RunOptions& options) {
         InputPlayback::Start(std::move(*script));
     }
 
+    if (options.trackingUrl) ServiceConfig::SetBaseUrlOverride(*options.trackingUrl);
     NativePlatform::InstallDesktopDefaults(options.native);
     AudioDevice::Open(AudioDevice::HeadlessDriver());
     InstallFrameHooks();
@@ -232,6 +237,9 @@ int AppRunner::Run(const RunOptions& options) {
     auto stop = [](int code) {
         Time::SetRealtimeFromSteadyClock(false);
         Engine::Shutdown();
+        // What the game sent as it quit gets a moment to arrive.
+        HttpClient::Drain(kQuitDrainSeconds);
+        HttpClient::Reset();
         World::Reset();
         CheckLeaksBeforeShutdown();
         RenderSystem::Stop();

@@ -18,6 +18,8 @@ public:
     static void InstallFrameHooks();
 
     static constexpr int kHeadlessDemoFrames = 600;
+    // Real seconds the requests still on their way at quit may take.
+    static constexpr double kQuitDrainSeconds = 2.0;
 
     // What --autoplay runs once the platform is up (set by the game); its answer is the exit code.
     // A plain pointer: set from a static registration, it must not wait for dynamic initialisation.

@@ -114,6 +114,30 @@ const std::vector<Option>& Options() {
              else error = "--region takes eu or non-eu, not \"" + v + "\"";
              return error.empty();
          }},
+        {{"--tracking-url"}, "URL",
+         {"send the analytics events and exception reports to URL (for example",
+          "http://127.0.0.1:8765, where tools/collector/collector.py listens) instead",
+          "of the build's addresses; the desktop device then reports a Wi-Fi network.",
+          "Plain http is sent only to this machine"},
+         [](RunOptions& o, const std::string& v, std::string& error) {
+             if (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0)
+                 error = "--tracking-url takes an http:// or https:// address, not \"" + v + "\"";
+             else {
+                 o.trackingUrl = v;
+                 o.native.networkAvailable = o.native.wifiAvailable = true;
+             }
+             return error.empty();
+         }},
+        {{"--remote-value"}, "KEY=VALUE",
+         {"the desktop device has fetched this remote configuration value (repeat for",
+          "more), e.g. confversion=1072 puts a new player into Mode_C; without any the",
+          "game runs on the defaults of store/remoteconfig.plist"},
+         [](RunOptions& o, const std::string& v, std::string& error) {
+             const auto eq = v.find('=');
+             if (eq == 0 || eq == std::string::npos) error = "--remote-value takes KEY=VALUE, not \"" + v + "\"";
+             else o.native.remoteConfig[v.substr(0, eq)] = v.substr(eq + 1);
+             return error.empty();
+         }},
         {{"--check-content"}, nullptr,
          {"load every scene, template, settings asset, sprite metadata file and autoplay script;",
           "list what does not resolve"},

@@ -27,6 +27,8 @@ struct RunOptions {
     bool verbose = false;
     bool devTools = false;  // the developers' tools the shipped game hides
     bool help = false;
+    // --tracking-url: where the analytics and exception reports go instead of the build's addresses.
+    std::optional<std::string> trackingUrl;
     DesktopNativeSettings native;
     // The desktop player is in the EU: the advert consent applies and has not been asked yet, unless
     // --consent gives the device's answer.

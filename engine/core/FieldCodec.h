@@ -343,11 +343,13 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resourc
             ctx.Error("expected a resource path, found " + detail::JsonKind(j));
             return;
         }
-        out = Resources::Load<T>(j.get<std::string>());
+        // A list of const assets (shared, never changed) loads them as any other.
+        out = Resources::Load<std::remove_const_t<T>>(j.get<std::string>());
         if (!out) ctx.Error("missing resource \"" + j.get<std::string>() + "\"");
     }
     static Json Write(const std::shared_ptr<T>& v, WriteContext& ctx) {
-        return v ? ctx.ResourceRef(std::static_pointer_cast<Resource>(v)) : Json();
+        return v ? ctx.ResourceRef(std::const_pointer_cast<Resource>(std::static_pointer_cast<const Resource>(v)))
+                 : Json();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/WallClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,17 @@ std::time_t WallClock::Now() {
     double since = Time::realtimeSinceStartup();
     since = std::isfinite(since) ? std::clamp(since, 0.0, 1e12) : 0.0;  // a test's odd source stays harmless
     return g_processStart + static_cast<std::time_t>(since);
+}
+
+double WallClock::NowSeconds() {
+    if (g_override) return static_cast<double>(g_override());
+    if (Time::realtimeFromSteadyClock()) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration<double>(now).count();
+    }
+    double since = Time::realtimeSinceStartup();
+    since = std::isfinite(since) ? std::clamp(since, 0.0, 1e12) : 0.0;
+    return static_cast<double>(g_processStart) + since;
 }
 
 std::tm WallClock::Local(std::time_t t) {

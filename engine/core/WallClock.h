@@ -18,6 +18,8 @@ struct CalendarDate {
 class WallClock {
 public:
     static std::time_t Now();
+    // The same clock with the fraction of the second (a test's clock has none).
+    static double NowSeconds();
     static std::tm LocalNow();
     static std::tm Local(std::time_t t);
     static CalendarDate Today();

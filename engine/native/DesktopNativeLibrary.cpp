@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/native/NativeError.h"
 
 namespace sk {
@@ -14,6 +15,12 @@ using Kind = NativeValue::Kind;
 
 DesktopNativeLibrary::DesktopNativeLibrary(DesktopNativeSettings settings, NativeMessageQueue& queue)
     : settings_(std::move(settings)), queue_(queue) {
+    // The phone's library fetches the remote configuration and leaves it in the store for the game.
+    if (!settings_.remoteConfig.empty()) {
+        for (const auto& [key, value] : settings_.remoteConfig) Prefs::SetString(kRemoteConfigPrefix + key, value);
+        Prefs::SetInt(kRemoteConfigInitedKey, 1);
+        Prefs::Save();
+    }
     pauseToken_ = Application::pauseChanged.Add([this](bool paused) {
         queue_.Post(kCallbackObject, paused ? kBackgroundMethod : kForegroundMethod);
     });

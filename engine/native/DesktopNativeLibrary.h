@@ -30,6 +30,9 @@ public:
     static constexpr const char* kBackgroundMethod = "ApplicationDidEnterBackground";
     static constexpr const char* kForegroundMethod = "ApplicationWillEnterForeground";
     static constexpr std::string_view kCallbackSeparator = "#$#";
+    // Where fetched remote configuration values are left in the key-value store.
+    static inline const std::string kRemoteConfigPrefix = "rmtcfg_";
+    static constexpr const char* kRemoteConfigInitedKey = "rmtcfg_inited";
 
     // Unscaled seconds from the request to each simulated notice.
     static constexpr double kQuitAnswerDelay = 0.0;

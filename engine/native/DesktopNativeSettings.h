@@ -44,6 +44,10 @@ struct DesktopNativeSettings {
     // Answers of the string-returning bridge call by action id, over the built-in ones
     // (for example 64 "Y" to report a network).
     std::map<int, std::string> answers;
+    // Remote configuration values the device has fetched, left in the key-value store as the phone's
+    // library leaves them ("rmtcfg_" + key, and "rmtcfg_inited" = 1) when the stand-in is installed.
+    // None: nothing fetched, the store is left as it is.
+    std::map<std::string, std::string> remoteConfig;
 
     // "yes", "no", "not-initialised" (also "not-initialized"), "not-asked"; anything else gives nothing.
     static std::optional<Consent> ParseConsent(std::string_view text);

@@ -28,6 +28,22 @@ bool BoxCollider::WorldShape(Vector3& c, Vector3 e[3]) const {
     return Geometry3D::Finite(c) && std::fabs(Vector3::Dot(e[0], Vector3::Cross(e[1], e[2]))) > 0.f;
 }
 
+bool BoxCollider::WorldBox(OrientedBox& out) const {
+    Vector3 c, e[3];
+    if (!WorldShape(c, e)) return false;
+    Vector3 x = e[0].normalized();
+    Vector3 z = Vector3::Cross(x, e[1]).normalized();
+    if (Vector3::Dot(z, e[2]) < 0.f) z = z * -1.f;
+    Vector3 y = Vector3::Cross(z, x).normalized();
+    if (Vector3::Dot(y, e[1]) < 0.f) y = y * -1.f;
+    out.center = c;
+    out.axis[0] = x;
+    out.axis[1] = y;
+    out.axis[2] = z;
+    out.half = {e[0].magnitude(), std::fabs(Vector3::Dot(e[1], y)), std::fabs(Vector3::Dot(e[2], z))};
+    return true;
+}
+
 bool BoxCollider::WorldBounds(Bounds& out) const {
     Vector3 c, e[3];
     if (!Usable(WorldShape(c, e), "its size or scale is zero or not a finite number")) return false;

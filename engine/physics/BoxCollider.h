@@ -9,6 +9,10 @@ public:
     Vector3 center;
     Vector3 size = Vector3::one();
 
+    // The box in world space (a skewed box is taken square to its first two edges); false when it
+    // has no extent.
+    bool WorldBox(OrientedBox& out) const;
+
 protected:
     bool WorldBounds(Bounds& out) const override;
     bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;

@@ -25,3 +25,17 @@ public:
 };
 
 }  // namespace sk
+
+namespace sk {
+
+struct Collision;
+
+// The 3D layer's collision callbacks, delivered after each physics step like the 2D ones.
+class ICollisionHandler {
+public:
+    virtual ~ICollisionHandler() = default;
+    virtual void OnCollisionEnter(Collision& collision) {}
+    virtual void OnCollisionExit(Collision& collision) {}
+};
+
+}  // namespace sk

@@ -90,4 +90,27 @@ bool Geometry3D::RayTriangle(Vector3 o, Vector3 d, Vector3 a, Vector3 b, Vector3
     return t >= 0.f;
 }
 
+Vector3 Geometry3D::ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
+    // By the Voronoi regions of the corners, then the edges, then the face.
+    Vector3 ab = b - a, ac = c - a, ap = p - a;
+    float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
+    if (d1 <= 0.f && d2 <= 0.f) return a;
+    Vector3 bp = p - b;
+    float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
+    if (d3 >= 0.f && d4 <= d3) return b;
+    float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.f && d1 >= 0.f && d3 <= 0.f) return a + ab * (d1 / (d1 - d3));
+    Vector3 cp = p - c;
+    float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
+    if (d6 >= 0.f && d5 <= d6) return c;
+    float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.f && d2 >= 0.f && d6 <= 0.f) return a + ac * (d2 / (d2 - d6));
+    float va = d3 * d6 - d5 * d4;
+    if (va <= 0.f && (d4 - d3) >= 0.f && (d5 - d6) >= 0.f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    float denom = va + vb + vc;
+    if (!(std::fabs(denom) > 0.f)) return a;
+    float v = vb / denom, w = vc / denom;
+    return a + ab * v + ac * w;
+}
+
 }  // namespace sk

@@ -14,6 +14,8 @@ public:
     // Both faces; `t` along the (unit) direction, `u` and `v` the barycentric weights of b and c.
     static bool RayTriangle(Vector3 origin, Vector3 direction, Vector3 a, Vector3 b, Vector3 c, float& t, float& u,
                             float& v);
+    // The point of triangle abc nearest to p.
+    static Vector3 ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c);
     static bool Finite(Vector3 v);
     // Determinant of the linear part of a transform.
     static float Determinant3(const Matrix4x4& m);

@@ -36,6 +36,15 @@ void MeshCollider::setSharedMesh(std::shared_ptr<Mesh> mesh) {
                      " triangles of its mesh have indices out of range or corners that are not finite; left out");
 }
 
+bool MeshCollider::OverlapsSphere(Vector3 center, float radius) const {
+    if (!Refresh() || !Geometry3D::Finite(center) || !(radius >= 0.f)) return false;
+    for (std::size_t i = 0; i + 2 < world_.size(); i += 3) {
+        Vector3 q = Geometry3D::ClosestPointOnTriangle(center, world_[i], world_[i + 1], world_[i + 2]);
+        if ((q - center).sqrMagnitude() <= radius * radius) return true;
+    }
+    return false;
+}
+
 bool MeshCollider::Refresh() const {
     const Transform* t = transform();
     if (t->version() == worldVersion_) return worldOk_;

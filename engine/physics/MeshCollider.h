@@ -15,6 +15,8 @@ class MeshCollider final : public Collider {
 public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void setSharedMesh(std::shared_ptr<Mesh> mesh);
+    // Whether a triangle of the mesh comes within `radius` of `center` (world space).
+    bool OverlapsSphere(Vector3 center, float radius) const;
     int triangleCount() const { return static_cast<int>(localTriangles_.size() / 3); }
 
 protected:

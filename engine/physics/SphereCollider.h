@@ -9,6 +9,9 @@ public:
     Vector3 center;
     float radius = 0.5f;
 
+    // Centre and radius in world space; false when it has no extent.
+    bool WorldSphere(Vector3& center, float& radius) const { return WorldShape(center, radius); }
+
 protected:
     bool WorldBounds(Bounds& out) const override;
     bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;

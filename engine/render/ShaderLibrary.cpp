@@ -1,5 +1,7 @@
 #include "engine/render/ShaderLibrary.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace sk {
@@ -68,11 +70,29 @@ constexpr Source kSources[] = {
     {ShaderLibrary::kSpriteMask, kQuadVertex, kSpriteMaskFragment},
 };
 
+std::vector<Source>& ExtraSources() {
+    static std::vector<Source> extra;
+    return extra;
+}
+
 }  // namespace
+
+void ShaderLibrary::AddBuiltIn(const char* name, const char* vertexSource, const char* fragmentSource) {
+    ExtraSources().push_back({name, vertexSource, fragmentSource});
+}
 
 bool ShaderLibrary::CompileAll() {
     bool ok = true;
     for (const Source& s : kSources) {
+        if (shaders_.count(s.name)) continue;
+        auto shader = Shader::Compile(s.name, s.vertex, s.fragment);
+        if (!shader) {
+            ok = false;
+            continue;
+        }
+        shaders_.emplace(s.name, std::move(shader));
+    }
+    for (const Source& s : ExtraSources()) {
         if (shaders_.count(s.name)) continue;
         auto shader = Shader::Compile(s.name, s.vertex, s.fragment);
         if (!shader) {

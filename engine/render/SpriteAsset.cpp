@@ -64,4 +64,25 @@ const Sprite& SpriteAsset::sprite() {
     return sprite_;
 }
 
+std::optional<Image> SpriteAsset::ReadPixels() const {
+    if (file_.empty()) {
+        const Image* cpu = sprite_.texture ? sprite_.texture->pixels() : nullptr;
+        if (!cpu) {
+            Log::Error("Sprite: a made sprite's texture is not readable");
+            return std::nullopt;
+        }
+        return cpu->Crop(static_cast<int>(sprite_.rect.x), static_cast<int>(sprite_.rect.y),
+                         static_cast<int>(sprite_.rect.width), static_cast<int>(sprite_.rect.height));
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(width_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height_)));
+    Image image;
+    std::string error;
+    if (!SpriteRasterizer::DrawImage(file_, w, h, image, error)) {
+        Log::Error("Sprite Resources/" + path() + " " + error);
+        return std::nullopt;
+    }
+    return image;
+}
+
 }  // namespace sk

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -35,6 +36,11 @@ public:
 
     // The drawable sprite; without drawing (or before the first draw) its texture is null.
     const Sprite& sprite();
+
+    // Its pixels on the CPU, one per authored pixel (straight alpha, bottom row first), whether or not
+    // anything is drawn: the start of a readable copy. A made sprite gives its texture's readable pixels
+    // under its rectangle. Nothing (logged) when there are none to read.
+    std::optional<Image> ReadPixels() const;
 
 
 private:

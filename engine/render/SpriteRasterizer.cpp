@@ -218,6 +218,25 @@ std::vector<std::uint8_t> DrawPixels(RsvgHandle* svg, const std::filesystem::pat
 
 }  // namespace
 
+bool SpriteRasterizer::DrawImage(const std::filesystem::path& file, int width, int height, Image& out,
+                                 std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "has no size";
+        return false;
+    }
+    double sourceWidth = 0, sourceHeight = 0;
+    RsvgHandle* svg = nullptr;
+    if (!ReadAuthoredSize(file, sourceWidth, sourceHeight, error, &svg)) return false;
+    std::vector<std::uint8_t> pixels = DrawPixels(svg, file, sourceWidth, sourceHeight, width, height, error);
+    if (svg) g_object_unref(svg);
+    if (pixels.empty()) return false;
+    Image image(width, height);
+    std::copy(pixels.begin(), pixels.end(), image.data());
+    Image::Unpremultiply(image.data(), image.byteSize() / 4);
+    out = std::move(image);
+    return true;
+}
+
 struct SpriteRasterizer::Job {
     std::string key;  // the texture's
     std::filesystem::path path;

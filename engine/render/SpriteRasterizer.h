@@ -47,6 +47,9 @@ public:
     // releases it with g_object_unref) so that drawing it needs no second parse.
     static bool ReadAuthoredSize(const std::filesystem::path& file, double& width, double& height, std::string& why,
                                  RsvgHandle** keepSvg = nullptr);
+    // The file drawn on the CPU at width x height (straight alpha, bottom row first), with no graphics
+    // device: the pixels a readable sprite starts from. False, with the reason in `error`, when it cannot be.
+    static bool DrawImage(const std::filesystem::path& file, int width, int height, Image& out, std::string& error);
     static std::filesystem::path MetaPathFor(const std::filesystem::path& imagePath);
     // Defaults when there is no sidecar; bad values are logged and replaced by defaults.
     static SpriteMeta ReadMeta(const std::filesystem::path& imagePath);

@@ -10,6 +10,8 @@
 #include "engine/core/StaticResets.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/Text.h"
+#include "engine/net/ServiceConfig.h"
+#include "game/core/ExceptionHandler.h"
 #include "game/core/NQUtils.h"
 #include "game/core/SettingReader.h"
 #include "game/data/GameData.h"
@@ -18,6 +20,10 @@
 #include "game/meta/MissionManager.h"
 #include "game/meta/SkinManager.h"
 #include "game/core/MessageTemplate.h"
+#include "game/data/RemoteConfig.h"
+#include "game/services/AdjustEventHelper.h"
+#include "game/services/FacebookEventHelper.h"
+#include "game/services/QuillhollowHelper.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AntiAddictSystem.h"
 #include "game/services/CrossPromoView.h"
@@ -54,9 +60,15 @@ void ApplicationScene::Initialize() {
     if (SettingAsset* settings = SettingReader::SettingsAsset()) settings->Language = language;
     sk::ui::Text::SetLanguage(language);
     Common::Reset(LowerCaseName(language));
-    // There is no remote configuration yet, so it is never ready at start.
-    sk::Log::Info("Remote Config Not Inited. Delay Init.");
-    Invoke("InitRemoteAB", kRemoteConfigDelay);
+    if (RemoteConfig::IsInited()) {
+        sk::Log::Info("Remote Config Inited. Go Ahead.");
+        InitRemoteAB();
+    } else {
+        sk::Log::Info("Remote Config Not Inited. Delay Init.");
+        Invoke("InitRemoteAB", kRemoteConfigDelay);
+    }
+    AdjustEventHelper::Init(sk::ServiceConfig::AttributionTokenIos(), sk::ServiceConfig::AttributionToken());
+    FacebookEventHelper::Init();
     NQUtils::SetOrvexNativeAndroidVersion(2);
     CrossPromoView::Init();
     AdsManager::Init();
@@ -65,13 +77,36 @@ void ApplicationScene::Initialize() {
 }
 
 void ApplicationScene::InitRemoteAB() {
-    // The remote A/B values join here with the remote configuration.
+    if (GameData::GetUserABTest()) {
+        const int gap = RemoteConfig::GetRemoteConfigIntValue("interstitial_timer");
+        const int startLevel = RemoteConfig::GetRemoteConfigIntValue("min_level_interstitial");
+        const int conf = RemoteConfig::GetRemoteConfigIntValue("confversion");
+        const int lastConf = RemoteConfig::GetRemoteConfigIntValue("lastconfversion");
+        SetABType(conf);
+        if (GameData::ABGameType == GameData::GameModeType::Mode_OldUser) SetABType(lastConf);
+        AdsManager::InitInterstitialGapTime(gap);
+        AdsManager::InitInterstitialStartLevel(startLevel);
+    }
     InitGameComponent();
+    InitQH();
+}
+
+void ApplicationScene::SetABType(int version) {
+    using Mode = GameData::GameModeType;
+    const Mode mode = version == 1070 ? Mode::Mode_Default : version == 1071 ? Mode::Mode_B
+                      : version == 1072 ? Mode::Mode_C : Mode::Mode_OldUser;
+    GameData::InitABType(mode);
+}
+
+void ApplicationScene::InitQH() {
+    QuillhollowHelper::Init(sk::ServiceConfig::TrackingAppId(), sk::ServiceConfig::TrackingAppKey());
+    QuillhollowHelper::TriggerAppStartEvent();
 }
 
 void ApplicationScene::InitGameComponent() {
     // The meta-game managers join this list as they are built.
     sceneObject()->AddComponent<AdsManager>();
+    sceneObject()->AddComponent<ExceptionHandler>();
     sceneObject()->AddComponent<LevelDataManager>();
     sceneObject()->AddComponent<SkinManager>();
     sceneObject()->AddComponent<MissionManager>();

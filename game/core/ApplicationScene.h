@@ -14,6 +14,9 @@ public:
     void Initialize();
     void InitRemoteAB();
     void InitGameComponent();
+    void InitQH();
+    // 1070 Mode_Default, 1071 Mode_B, 1072 Mode_C, any other version Mode_OldUser.
+    static void SetABType(int version);
     // Seconds the game components wait for a remote configuration that is not ready at start.
     static constexpr float kRemoteConfigDelay = 3.f;
     sk::Sequence GetGDPRInfo();

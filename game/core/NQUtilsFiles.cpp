@@ -1,5 +1,4 @@
 // NQUtils: folders, whole-file reads, property lists, file listings and screen captures.
-#include <curl/curl.h>
 #include <plist/plist.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
@@ -83,43 +83,24 @@ struct Download {
     Bytes bytes;
 };
 
-std::size_t CollectBytes(char* data, std::size_t size, std::size_t count, void* out) {
-    auto* bytes = static_cast<Bytes*>(out);
-    bytes->insert(bytes->end(), data, data + size * count);
-    return size * count;
-}
-
-// Blocks the calling thread until the address answers or the time is up; only http, https and file.
+// Blocks the calling thread until the address answers or the time is up; only http, https and file,
+// and, as every request of the game, no redirects.
 Download Fetch(const std::string& url, double seconds) {
     Download result;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        sk::Log::Error("NQUtils: cannot start a download of " + url);
-        return result;
-    }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(seconds * 1000.));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.bytes);
-    CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    if (code == CURLE_OPERATION_TIMEDOUT) {
+    sk::HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = seconds;
+    request.allowLocalFiles = true;
+    auto exchange = sk::HttpClient::Send(std::move(request));
+    if (!sk::HttpClient::Wait(exchange, seconds) || exchange->error() == sk::HttpExchange::kTimeoutError) {
         sk::Log::Warning("NQUtils: no answer from " + url + " in time; given up");
-        result.bytes.clear();
-    } else if (code != CURLE_OK) {
-        sk::Log::Warning("NQUtils: download of " + url + " failed: " + curl_easy_strerror(code));
-        result.bytes.clear();
-    } else if (status >= 400) {
-        sk::Log::Warning("NQUtils: download of " + url + " answered " + std::to_string(status));
-        result.bytes.clear();
+    } else if (!exchange->error().empty()) {
+        sk::Log::Warning("NQUtils: download of " + url + " failed: " + exchange->error());
+    } else if (exchange->responseCode() >= 300) {
+        sk::Log::Warning("NQUtils: download of " + url + " answered " + std::to_string(exchange->responseCode()));
     } else {
         result.done = true;
+        result.bytes.assign(exchange->text().begin(), exchange->text().end());
     }
     return result;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <chrono>
 
-// A stopwatch with an accumulated total. It runs on the steady clock, so setting the device's clock or a
+#include "engine/core/Time.h"
+
+// A stopwatch with an accumulated total. It runs on the engine's real time (the steady clock in a window,
+// the frames in headless runs, so those measure the same every time): setting the device's clock or a
 // daylight-saving change never adds to (or takes from) a measured play time.
 class TimeRecord {
 public:
@@ -24,6 +27,10 @@ public:
     static void SetClockForTests(Clock::time_point (*now)()) { s_now = now; }
 
 private:
-    static Clock::time_point Now() { return s_now ? s_now() : Clock::now(); }
+    static Clock::time_point Now() {
+        if (s_now) return s_now();
+        return Clock::time_point{} + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(sk::Time::realtimeSinceStartup()));
+    }
     static inline Clock::time_point (*s_now)() = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
@@ -12,6 +13,7 @@
 #include "game/core/NQUtils.h"
 #include "game/services/TrackingHooks.h"
 #include "game/core/SettingReader.h"
+#include "game/services/QuillhollowHelper.h"
 
 using sk::Prefs;
 
@@ -104,6 +106,8 @@ bool GameData::GetGDPR_ADS() { return GetBool(KEY_GDPR_ADS, true) && ConsentAske
 void GameData::SetGDPR_ADS(bool allow) { SetIntAndSave(KEY_GDPR_ADS, allow ? 1 : 0); }
 
 void GameData::InitGDPRState() {
+    // The tracking client follows the answers at once: a refusal leaves nothing behind to be sent.
+    QuillhollowHelper::InitGDPRState();
     if (!GetGDPR_EUUser()) return;
     const bool analytics = GetGDPR_Analytics();
     // Back on when analytics is allowed again, so that a later yes is tracked from then on.
@@ -190,6 +194,56 @@ void GameData::SetMissionData(const std::string& json) { SetStringAndSave(KEY_MI
 bool GameData::GetUserABTest() { return GetBool(KEY_AB_TEST, false); }
 void GameData::SetUserABTest(bool doTest) { SetIntAndSave(KEY_AB_TEST, doTest ? 1 : 0); }
 
+namespace {
+// "1.0.7" -> 1070: the dots dropped, padded with zeros to four digits.
+int VersionNumber(std::string version) {
+    std::erase(version, '.');
+    while (version.size() < 4) version += '0';
+    int n = 0;
+    std::from_chars(version.data(), version.data() + version.size(), n);
+    return n;
+}
+
+// The last six characters of the device id as a hexadecimal number; an id that has none gives nothing.
+std::optional<unsigned long> DeviceNumber(const std::string& uid) {
+    if (uid.size() < 6) return std::nullopt;
+    unsigned long n = 0;
+    const char* begin = uid.data() + uid.size() - 6;
+    const char* end = uid.data() + uid.size();
+    auto [ptr, ec] = std::from_chars(begin, end, n, 16);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+void GameData::InitABType(std::optional<GameModeType> forceSetType) {
+    DEFAULT_AB_VERSION = VersionNumber("1.0.7");
+    GameModeType mode = GameModeType::Mode_Default;
+    if (forceSetType) {
+        mode = *forceSetType;
+    } else if (!GetUserABTest()) {
+        mode = GameModeType::Mode_Default;
+    } else if (GetABInitVersion() != "1.0.7") {
+        mode = GameModeType::Mode_OldUser;
+    } else if (Prefs::GetInt(KEY_QH_INSTALL, 0) != 0 && !HadSetABVersionBefore()) {
+        mode = GameModeType::Mode_OldUser;
+    } else {
+        constexpr int kModes = 4;
+        const int m = kModes - 1;
+        auto n = DeviceNumber(NQUtils::GetDeviceUID());
+        // The id itself is personal: the log says only that it could not be used.
+        if (!n) sk::Log::Warning("##########AB Test the device id has no hexadecimal end; grouped as the first mode");
+        const int r = m < 1 || !n ? 0 : static_cast<int>(*n % static_cast<unsigned long>(m));
+        sk::Log::Info("##########AB Test uid New User===========modulo=" + std::to_string(m));
+        mode = r == 0 ? GameModeType::Mode_Default : r == 1 ? GameModeType::Mode_B : r == 2 ? GameModeType::Mode_C
+                                                                                      : GameModeType::Mode_OldUser;
+    }
+    ABGameType = mode;
+    Version_ABTest = std::to_string(DEFAULT_AB_VERSION + static_cast<int>(mode));
+    sk::Log::Info(std::string("##########AB Test version ========IsOpen: ") + (GetUserABTest() ? "True" : "False") +
+                  "===Version: " + Version_ABTest);
+}
+
 void GameData::SetTestModeABType(GameModeType type) {
     ABGameType = type;
     Version_ABTest = std::to_string(DEFAULT_AB_VERSION + static_cast<int>(type));
@@ -203,5 +257,8 @@ SK_REGISTER(GameDataStatics) {
     sk::StaticResets::Add([] {
         GameData::OnCoinUpdate.Clear();
         GameData::OnDiamondUpdate.Clear();
+        GameData::ABGameType = GameData::GameModeType::Mode_Default;
+        GameData::Version_ABTest.clear();
+        GameData::DEFAULT_AB_VERSION = 0;
     });
 }

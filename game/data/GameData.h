@@ -47,6 +47,10 @@ public:
     static inline GameModeType ABGameType = GameModeType::Mode_Default;
     static inline std::string Version_ABTest;
     static inline int DEFAULT_AB_VERSION = 0;
+    // Chooses the player's A/B mode (forced, or by the stored flags and the device id) and its version.
+    static void InitABType(std::optional<GameModeType> forceSetType = std::nullopt);
+    // The tracking client's install flag, read by the grouping.
+    static inline const std::string KEY_QH_INSTALL = "_QH_INSTALL";
     // The developer's test window: `type` becomes the mode, its version the default one plus the mode.
     static void SetTestModeABType(GameModeType type);
 

@@ -3,11 +3,12 @@
 // asset name is what the game shows as the template's name.
 #include <string>
 
+#include "engine/core/SettingsAsset.h"
 #include "game/levels/GestureData.h"
 
-class GesturePattern {
+class GesturePattern : public sk::SettingsAsset {
 public:
-    // The asset's name (not part of the template's JSON).
+    // The asset's name (not part of the template's JSON); set from the path when loaded as an asset.
     std::string name;
     std::string id;
     GestureData gesture;
@@ -15,6 +16,13 @@ public:
     bool useLinesOrder = false;
     // Each stroke must be drawn in the template's direction.
     bool useLinesDirections = false;
+
+    GesturePattern() = default;
+    // A copy is a new asset of the same content and path.
+    GesturePattern(const GesturePattern& other);
+    GesturePattern& operator=(const GesturePattern& other);
+
+    void OnLoaded() override;
 
     // A registered record, as compact JSON text:
     // {"id":..,"gesture":{..},"useLinesOrder":..,"useLinesDirections":..}. Throws std::invalid_argument for a

@@ -19,6 +19,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 
 using sk::Vector2;
@@ -544,7 +545,8 @@ struct Recognizer::Templates {
 
 // ---- Kept templates ----
 
-Recognizer::Recognizer(const Recognizer& other) : numberOfThreads(other.numberOfThreads), patterns(other.patterns) {
+Recognizer::Recognizer(const Recognizer& other)
+    : sk::Behaviour(), numberOfThreads(other.numberOfThreads), patterns(other.patterns) {
     std::lock_guard lock(other.preparedMutex_);
     prepared_[0] = other.prepared_[0];
     prepared_[1] = other.prepared_[1];
@@ -597,25 +599,30 @@ std::shared_ptr<const Recognizer::Templates> Recognizer::PreparedTemplates(bool 
 // ---- Recognition ----
 
 Recognizer::ResultPtr Recognizer::Recognize(const GestureData& figure, bool normalizeScale) const {
+    if (patterns.empty()) return Run(Templates(), numberOfThreads, figure, normalizeScale);
+    return Run(*PreparedTemplates(normalizeScale), numberOfThreads, figure, normalizeScale);
+}
+
+Recognizer::ResultPtr Recognizer::Run(const Templates& templates, int threads, const GestureData& figure,
+                                      bool normalizeScale) {
     const auto start = std::chrono::steady_clock::now();
     GestureData query = NormalizeData(figure, normalizeScale);
-    auto result = findPattern(query, normalizeScale);
+    auto result = findPattern(query, templates, threads);
     auto timed = std::make_shared<RecognitionResult>(*result);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     timed->recognitionTime = static_cast<float>(ms.count()) / 1000.f;
     return timed;
 }
 
-Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool normalizeScale) const {
+Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, const Templates& prepared, int threads) {
     auto none = [] {
         auto r = std::make_shared<RecognitionResult>();
         r->score = Score::MaxDistance();
         return ResultPtr(std::move(r));
     };
+    const Templates* templates = &prepared;
     const std::size_t strokes = query.lines.size();
-    if (patterns.empty() || strokes == 0) return none();
-
-    const std::shared_ptr<const Templates> templates = PreparedTemplates(normalizeScale);
+    if (templates->entries.empty() || strokes == 0) return none();
     const std::size_t most = templates->mostStrokes;
     if (strokes > most) {
         sk::Log::Warning(fmt::format("Recognizer: a figure of {} strokes has more than any template ({}); not matched",
@@ -636,7 +643,7 @@ Recognizer::ResultPtr Recognizer::findPattern(const GestureData& query, bool nor
     // Handing a range to another thread costs more than searching a few templates, so each worker gets
     // a share worth the handoff (the winner is the same for any number of workers).
     const int worthWorkers = std::max(1, count / TemplatesPerWorker);
-    const int workers = std::clamp(std::min({numberOfThreads, MaxThreads, worthWorkers}), 1, count);
+    const int workers = std::clamp(std::min({threads, MaxThreads, worthWorkers}), 1, count);
     std::vector<Best> bests(static_cast<std::size_t>(workers));
     std::vector<std::exception_ptr> errors(static_cast<std::size_t>(workers));
     const std::function<void(int)> range = [&](int j) {
@@ -748,14 +755,18 @@ bool Recognizer::AsyncRecognition::Poll() {
     return true;
 }
 
-std::unique_ptr<Recognizer::AsyncRecognition> Recognizer::RecognizeAsync(const GestureData& figure,
-                                                                          ResultCallback callback,
-                                                                          bool normalizeScale) const {
+std::unique_ptr<Recognizer::AsyncRecognition> Recognizer::StartAsync(const GestureData& figure,
+                                                                      ResultCallback callback,
+                                                                      bool normalizeScale) const {
     std::unique_ptr<AsyncRecognition> job(new AsyncRecognition());
     job->callback_ = std::move(callback);
-    auto work = [state = job->state_, copy = *this, figure, normalizeScale] {
+    // The worker gets the templates as they are now, prepared here; the recognizer itself (a component of
+    // the main thread) is never touched from the worker.
+    std::shared_ptr<const Templates> templates =
+        patterns.empty() ? std::make_shared<const Templates>() : PreparedTemplates(normalizeScale);
+    auto work = [state = job->state_, templates, threads = numberOfThreads, figure, normalizeScale] {
         try {
-            state->result = copy.Recognize(figure, normalizeScale);
+            state->result = Run(*templates, threads, figure, normalizeScale);
         } catch (const std::exception& e) {
             state->error = e.what();
         } catch (...) {
@@ -769,6 +780,22 @@ std::unique_ptr<Recognizer::AsyncRecognition> Recognizer::RecognizeAsync(const G
         work();
     }
     return job;
+}
+
+sk::Sequence Recognizer::WaitForAsync(std::shared_ptr<AsyncRecognition> job) {
+    // Never inside the call that starts it, however fast the worker is.
+    do {
+        co_await sk::NextFrame();
+    } while (!job->Poll());
+}
+
+sk::SequenceId Recognizer::RecognizeAsync(const GestureData& figure, ResultCallback callback, bool normalizeScale) {
+    if (!sceneObject()) {
+        sk::Log::Error("Recognizer: RecognizeAsync needs a recognizer in a scene");
+        return 0;
+    }
+    std::shared_ptr<AsyncRecognition> job = StartAsync(figure, std::move(callback), normalizeScale);
+    return StartSequence(WaitForAsync(std::move(job)));
 }
 
 // ---- Steps ----
@@ -969,4 +996,10 @@ std::vector<float> Recognizer::CalcCurvature(std::span<const Vector2> points) {
     for (std::size_t j = kReach; j < n; ++j) back[j] = Dir(points[j] - points[j - kReach]);
     for (std::size_t i = kReach; i + kReach + 1 <= n; ++i) c[i] = Delta(back[i], back[i + kReach]);
     return c;
+}
+
+SK_REGISTER(Recognizer) {
+    sk::RegisterComponent<Recognizer, sk::Behaviour>("Recognizer")
+        .Field("numberOfThreads", &Recognizer::numberOfThreads)
+        .Field("patterns", &Recognizer::patterns);
 }

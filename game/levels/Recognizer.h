@@ -11,6 +11,9 @@
 //
 // The work is bounded: a figure with more strokes than any template is refused, and above
 // MaxStrokesForAllOrders strokes only the drawn order is tried (both logged).
+//
+// A scene component of the draw levels ("patterns" lists the level's template assets); it also works on
+// its own, outside any scene, for tools and tests.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -20,13 +23,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "game/levels/GestureData.h"
 #include "game/levels/GesturePattern.h"
 #include "game/levels/RecognitionResult.h"
 #include "game/levels/Score.h"
 
-class Recognizer {
+class Recognizer : public sk::Behaviour {
 public:
     using Points = std::vector<sk::Vector2>;
     using ResultPtr = std::shared_ptr<const RecognitionResult>;
@@ -48,7 +52,8 @@ public:
     ResultPtr Recognize(const GestureData& figure, bool normalizeScale = true) const;
 
     Recognizer() = default;
-    // A copy shares the prepared templates (they are never changed, only replaced).
+    // A copy (not attached to any object) shares the prepared templates (they are never changed, only
+    // replaced).
     Recognizer(const Recognizer& other);
     Recognizer& operator=(const Recognizer& other);
 
@@ -75,8 +80,12 @@ public:
         ResultCallback callback_;
         bool delivered_ = false;
     };
-    std::unique_ptr<AsyncRecognition> RecognizeAsync(const GestureData& figure, ResultCallback callback,
-                                                     bool normalizeScale = true) const;
+    std::unique_ptr<AsyncRecognition> StartAsync(const GestureData& figure, ResultCallback callback,
+                                                 bool normalizeScale = true) const;
+    // A resumable sequence of this component that recognizes on one worker thread, waits frame by frame
+    // until it is done and then calls `callback` with the result on the main thread, in a later frame. It
+    // ends with the object (the callback is then never called). 0 when this recognizer is not in a scene.
+    sk::SequenceId RecognizeAsync(const GestureData& figure, ResultCallback callback, bool normalizeScale = true);
 
     // ---- The steps, each a pure function of its inputs ----
     static GestureData NormalizeData(const GestureData& figure, bool normalizeScale);
@@ -114,7 +123,9 @@ private:
     };
     // The templates as `patterns` are now, prepared for the scale mode; made anew only after a change.
     std::shared_ptr<const Templates> PreparedTemplates(bool normalizeScale) const;
-    ResultPtr findPattern(const GestureData& query, bool normalizeScale) const;
+    static ResultPtr Run(const Templates& templates, int threads, const GestureData& figure, bool normalizeScale);
+    static ResultPtr findPattern(const GestureData& query, const Templates& templates, int threads);
+    static sk::Sequence WaitForAsync(std::shared_ptr<AsyncRecognition> job);
     static Best SearchThroughPatterns(int first, int last, const Query& query, const Templates& templates);
 
     mutable std::mutex preparedMutex_;

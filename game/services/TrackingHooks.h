@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/services/QuillhollowHelper.h"
 
 // Where the adverts, the consent windows and the consent changes hand their reports to the first
 // publisher's tracking client. Every report of these services leaves through one function here, so
 // the client is reached from one place; `reported` shows each call as it is made.
+// The consent itself the client reads from the save model (QuillhollowHelper::InitGDPRState).
 class TrackingHooks {
 public:
     // Why an advert was not shown, as the tracking client names it.
-    enum class ADS_FAILED { None = 0, NetworkNotReachable = 1, NotReady = 2, UserCancel = 3, Timeout = 4, Cooldown = 5 };
+    using ADS_FAILED = QuillhollowHelper::ADS_FAILED;
 
     struct Call {
         std::string name;  // "TrackADS", "SetAdsGameState", "Track", "LevelEndFail", "LevelClose", "AnalyticsConsent"

@@ -32,7 +32,8 @@
     X(GDPR, 2000) \
     X(GDPRTips, 2001) \
     X(NetWarning, 3000) \
-    X(Test, 30001)
+    X(Test, 30001) \
+    X(GestureTool, 30002)
 
 #define SK_EUI_ENUM_ROW(name, number) name = number,
 enum class EUIName { SK_EUI_NAMES(SK_EUI_ENUM_ROW) };

@@ -20,6 +20,7 @@
 #include "game/meta/SkinManager.h"
 #include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
+#include "game/services/QuillhollowHelper.h"
 #include "game/sound/Common.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
@@ -63,6 +64,11 @@ int UIGameOver::CoinsTimes(int money, int multiplier) {
 // A win never takes coins away, whatever the level's table says.
 int UIGameOver::LevelMoney() { return GameManager::CurrentLevel ? std::max(GameManager::CurrentLevel->Money, 0) : 0; }
 
+void UIGameOver::Close() {
+    UIWindowBase::Close();
+    QuillhollowHelper::LevelClose();
+}
+
 void UIGameOver::Open(bool win, bool updateLevelIndex) {
     if (opened_) {
         sk::Log::Warning("UIGameOver: opened twice; the second opening is ignored");
@@ -89,6 +95,7 @@ void UIGameOver::Open(bool win, bool updateLevelIndex) {
         if (level && level->Index == 3 && FirstTime("hasRegisterNotification")) NQUtils::RegisterNotification();
         if (level && level->Index == 0 && FirstTime("first_rate_show"))
             NQUtils::FirstTimeRating("", "", Common::THIS_APP_STORE_URL_LONG);
+        QuillhollowHelper::Track("itemPopup", {0, std::string(), 2});
     } else {
         GameManager* manager = GameManager::Instance();
         b_ShowHint = manager && manager->HintRoot;
@@ -268,6 +275,7 @@ sk::Sequence UIGameOver::CountDown() {
 
 void UIGameOver::ButtonEvent_MoreCoin() {
     if (isClosing()) return;
+    QuillhollowHelper::Track("itemPopup", {1, std::string(), 2});
     if (CoinCursor) CoinCursor->Stop();
     sk::Handle<UIGameOver> self(this);
     AdsManager::ShowRewardAds(ERewardVideoType::GameOverMoreCoin, nullptr, [self](bool rewarded) {
@@ -276,6 +284,7 @@ void UIGameOver::ButtonEvent_MoreCoin() {
             if (self->CoinCursor) self->CoinCursor->Play();
             return;
         }
+        QuillhollowHelper::Track("itemPopup", {2, std::string(), 2, self->m_CoinMultiply});
         std::optional<sk::Vector3> from;
         if (self->Btn_MoreCoin) from = self->Btn_MoreCoin->transform()->position();
         GameData::SetCoin(CoinsTimes(LevelMoney(), self->m_CoinMultiply), from, true);

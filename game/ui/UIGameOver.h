@@ -44,6 +44,8 @@ public:
 
     // Fills the layout and starts the window's sequences; a second call does nothing.
     void Open(bool win, bool updateLevelIndex);
+    // The base close, then play counts as out of a level for the tracking client.
+    void Close() override;
     void Update() override;
 
     // Pauses the game (and shows the mask of the open result window) while an interstitial shows.

@@ -51,6 +51,7 @@ void UIGamePlay::Awake() {
 }
 
 void UIGamePlay::Start() {
+    QuillhollowHelper::LevelOpen();
     // Handlers hold the window weakly: the manager may raise an event after the window is gone.
     sk::Handle<UIGamePlay> self(this);
     manager_ = GameManager::Instance();
@@ -93,6 +94,7 @@ void UIGamePlay::Start() {
     SetShown(Btn_Replay, false);
     SetShown(Btn_Hint, false);
 
+    QuillhollowHelper::LevelStart(GameLevelStartType);
     lastStartType = GameLevelStartType;
     b_IsShowHint = GameLevelStartType == StartType::GameOverHintReplay;
     GameLevelStartType = StartType::None;
@@ -161,6 +163,7 @@ void UIGamePlay::ButtonEvent_Skip() {
     AdsManager::ShowRewardAds(ERewardVideoType::GamePlaySkip, nullptr, [self](bool rewarded) {
         if (!rewarded || !self) return;
         UpdateLevelIndex();
+        QuillhollowHelper::LevelEnd(QuillhollowHelper::LevelEndType::GamePlaySkip);
         GameLevelStartType = StartType::GamePlaySkip;
         UIPreloading::ShowForLevel(nullptr);
     });
@@ -168,6 +171,7 @@ void UIGamePlay::ButtonEvent_Skip() {
 }
 
 void UIGamePlay::ButtonEvent_Replay() {
+    QuillhollowHelper::LevelEnd(QuillhollowHelper::LevelEndType::GamePlayReplay);
     GameLevelStartType = StartType::GamePlayReplay;
     UIPreloading::ShowForLevel(GameManager::CurrentLevel);
     AdsManager::ShowChartBoost(EInterstitialType::GamePlayReplay, nullptr, nullptr);
@@ -187,6 +191,7 @@ void UIGamePlay::OnGameOver(bool isWin) {
     }
     if (isWin && !lastStage) return;
     Close();
+    QuillhollowHelper::LevelEnd(isWin ? QuillhollowHelper::LevelEndType::Win : QuillhollowHelper::LevelEndType::Fail);
     OpenGameOver(isWin, updateLevelIndex);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/services/QuillhollowHelper.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
@@ -14,8 +15,8 @@ void UILaunchLoading::Start() { StartSequence(Launch()); }
 sk::Sequence UILaunchLoading::Launch() {
     if (m_Slider) m_Slider->setValue(0.f);
     float elapsed = 0.f;
-    // The tracking client's readiness joins this wait when it is built.
-    while (elapsed < TOTAL_TIME) {
+    // The bar stays full while the tracking client is not ready.
+    while (elapsed < TOTAL_TIME || !QuillhollowHelper::IsInited()) {
         co_await sk::NextFrame();
         elapsed += sk::Time::deltaTime();
         if (m_Slider) m_Slider->setValue(sk::Mathf::Lerp(0.f, 1.f, elapsed / TOTAL_TIME));

@@ -87,6 +87,10 @@ void UITest::Button_HintNoVideo() {
     ShowHintNoVideo();
 }
 
+void UITest::ButtonEvent_GestureTool() {
+    if (UIManager* ui = UIManager::Instance()) ui->OpenWindow<UIWindowBase>(EUIName::GestureTool);
+}
+
 void UITest::ButtonEvent_Money() { GameData::SetCoin(kMoney, std::nullopt, true); }
 
 void UITest::Update() {
@@ -133,5 +137,6 @@ SK_REGISTER(UITest) {
         .Method("ButtonEvent_GM_ABTest", &UITest::ButtonEvent_GM_ABTest)
         .Method("OnEndInputLevel", &UITest::OnEndInputLevel)
         .Method("Button_HintNoVideo", &UITest::Button_HintNoVideo)
+        .Method("ButtonEvent_GestureTool", &UITest::ButtonEvent_GestureTool)
         .Method("ButtonEvent_Money", &UITest::ButtonEvent_Money);
 }

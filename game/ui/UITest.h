@@ -24,6 +24,8 @@ public:
     void OnEndInputLevel(std::string input);
     void Button_HintNoVideo();
     void ButtonEvent_Money();
+    // The gesture template tool, over this window.
+    void ButtonEvent_GestureTool();
 
     // The level index a typed level number stands for: numbers start at 1, anything else is the first.
     static int LevelIndexOf(const std::string& input, int levelCount);

@@ -120,6 +120,7 @@ const std::vector<Damage>& Damages() {
         {"level listed twice",
          [](auto& c) { c.Edit("Resources/Levels/Chapter2.json", [](sk::Json& j) { j["Levels"].push_back("Levels/Level01_Rain"); }); },
          "Resources/Level Setting.json: /Chapters/1: level \"Levels/Level01_Rain\" is listed twice"},
+        // Second in the list, wherever the table's chapters end.
         {"chapter listed twice",
          [](auto& c) { c.Edit("Resources/Level Setting.json", [](sk::Json& j) { j["Chapters"].push_back("Levels/Chapter1"); }); },
          "Resources/Level Setting.json: /Chapters/" + std::to_string(ChapterCount()) + ": chapter \"Levels/Chapter1\" is listed twice"},

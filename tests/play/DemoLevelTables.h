@@ -53,6 +53,20 @@ std::vector<ChapterTable>& ChapterTables();
 bool RegisterChapterTable(ChapterTable table);
 std::vector<Play> LaterChapterPlays();
 
+inline const std::vector<Outcome>& NoOutcomes() {
+    static const std::vector<Outcome> none;
+    return none;
+}
+
+// For a chapter whose own table keeps more per play (and checks its scenes itself): registers each
+// play's level, script, result and lines (`static const bool registered = RegisterPlaysOf(Plays());`).
+template <typename Own>
+bool RegisterPlaysOf(const std::vector<Own>& own) {
+    static std::vector<Play> plays;
+    for (const Own& p : own) plays.push_back({p.level, p.script, p.won, 0, p.lines});
+    return RegisterChapterTable({[]() -> const std::vector<Play>& { return plays; }, &NoOutcomes});
+}
+
 // Plays demo levels of the game's own content through their real scenes.
 class DemoLevels : public GameWorld, public ::testing::WithParamInterface<Play> {
 protected:

@@ -993,8 +993,10 @@ def generate(assets):
         out.write_json(f"Resources/Levels/{asset}.json",
                        {"type": "LevelChapterConfig", "ChapterIndex": chapter, "Levels": level_paths[asset],
                         "Title": chapter_title(asset)})
-    out.write_json("Resources/Level Setting.json",
-                   {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset in chapters]}, compact=True)
+    # The A/B modes play the same levels: Mode_B and Mode_C read tables of their own.
+    for table in ("Level Setting", "Level Setting_B", "Level Setting_C"):
+        out.write_json(f"Resources/{table}.json",
+                       {"type": "LevelSetting", "Chapters": ["Levels/" + asset for asset in chapters]}, compact=True)
 
     written = set(out.written)
     for rel in old:

@@ -159,17 +159,17 @@ def hat(kind, fill, trim):
 
 # key, list position, type (1 free, 2 coins, 3 video), price, name text key, {slot: picture}
 OUTFITS = [
-    ("cloth01", 0, 1, 0, "7401", {"body": shirt("#e8505b", "#c23b46")}),
-    ("cloth02", 1, 2, 200, "7402", {"body": shirt("#3d7dd8", "#ffffff",
+    ("cloth01", 0, 1, 0, "7450", {"body": shirt("#e8505b", "#c23b46")}),
+    ("cloth02", 1, 2, 200, "7451", {"body": shirt("#3d7dd8", "#ffffff",
                                                    '<path d="M30 14 L45 40 L60 14 Z" fill="#ffffff"/>'),
                                     "hat": hat("cap", "#ffffff", "#3d7dd8")}),
-    ("cloth03", 2, 3, 0, "7403", {"body": shirt("#5fb36b", "#3f8a4b",
+    ("cloth03", 2, 3, 0, "7452", {"body": shirt("#5fb36b", "#3f8a4b",
                                                  '<circle cx="45" cy="60" r="10" fill="#f4d35e"/>'),
                                   "hat": hat("straw", "#e9c46a", "#c0392b")}),
-    ("cloth04", 3, 2, 500, "7404", {"body": shirt("#f4d35e", "#e0a800",
+    ("cloth04", 3, 2, 500, "7453", {"body": shirt("#f4d35e", "#e0a800",
                                                    '<rect x="42" y="14" width="6" height="86" fill="#e0a800"/>'),
                                     "hat": hat("cap", "#f4d35e", "#e0a800")}),
-    ("cloth05", 4, 3, 0, "7405", {"body": shirt("#6d4c9f", "#f4d35e",
+    ("cloth05", 4, 3, 0, "7454", {"body": shirt("#6d4c9f", "#f4d35e",
                                                  '<circle cx="30" cy="50" r="4" fill="#f4d35e"/>'
                                                  '<circle cx="60" cy="72" r="4" fill="#f4d35e"/>'),
                                   "hat": hat("wizard", "#6d4c9f", "#f4d35e")}),
@@ -178,11 +178,11 @@ BLANK = "clothes000"
 OUTFIT_SIZES = {"body": (90, 100), "hat": (HAT_W, HAT_H)}
 # The names of the outfits, in the game's seven languages.
 OUTFIT_NAMES = {
-    "7401": ["Red Jumper", "红色毛衣", "紅色毛衣", "빨간 스웨터", "赤いセーター", "Roter Pulli", "Camisola Vermelha"],
-    "7402": ["Sailor", "水手服", "水手服", "세일러", "セーラー", "Matrose", "Marinheiro"],
-    "7403": ["Gardener", "园丁", "園丁", "정원사", "庭師", "Gärtnerin", "Jardineira"],
-    "7404": ["Rain Day", "雨天", "雨天", "비 오는 날", "雨の日", "Regentag", "Dia de Chuva"],
-    "7405": ["Stargazer", "观星者", "觀星者", "별 관측가", "星見", "Sternguckerin", "Observadora de Estrelas"],
+    "7450": ["Red Jumper", "红色毛衣", "紅色毛衣", "빨간 스웨터", "赤いセーター", "Roter Pulli", "Camisola Vermelha"],
+    "7451": ["Sailor", "水手服", "水手服", "세일러", "セーラー", "Matrose", "Marinheiro"],
+    "7452": ["Gardener", "园丁", "園丁", "정원사", "庭師", "Gärtnerin", "Jardineira"],
+    "7453": ["Rain Day", "雨天", "雨天", "비 오는 날", "雨の日", "Regentag", "Dia de Chuva"],
+    "7454": ["Stargazer", "观星者", "觀星者", "별 관측가", "星見", "Sternguckerin", "Observadora de Estrelas"],
 }
 LANGS = ["English", "Chinese", "ChineseTraditional", "Korean", "Japanese", "German", "Portuguese"]
 

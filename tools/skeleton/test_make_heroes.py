@@ -35,7 +35,7 @@ class MakeHeroes(unittest.TestCase):
                 for name in names:
                     self.assertTrue(filecmp.cmp(os.path.join(made, name), os.path.join(shipped, name), shallow=False), name)
                 self.assertEqual(names, sorted(os.listdir(shipped)), "files in assets the tool does not write")
-            for name in ["Skin Setting.json", "Skin Setting_B.json"] + [f"Localization/{k}.json" for k in range(7401, 7406)]:
+            for name in ["Skin Setting.json", "Skin Setting_B.json"] + [f"Localization/{k}.json" for k in range(7450, 7455)]:
                 self.assertTrue(filecmp.cmp(os.path.join(out, "Resources", name), os.path.join(ROOT, "assets", "Resources", name),
                                             shallow=False), name)
 

@@ -93,6 +93,8 @@ TEST(RunOptions, EveryOptionInTheHelpIsTakenAndSwitchesReadNoValue) {
                                        : name == "--language" ? "English"
                                        : name == "--consent"  ? "yes"
                                        : name == "--region"   ? "eu"
+                                       : name == "--tracking-url" ? "http://127.0.0.1:8765"
+                                       : name == "--remote-value" ? "confversion=1071"
                                                               : "x");
         if (name == "--screenshot-every") args.insert(args.end(), {"--out", "x"});
         if (name == "--out") args.insert(args.end(), {"--screenshot-every", "1"});

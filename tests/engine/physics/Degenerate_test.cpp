@@ -9,6 +9,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/OutlineCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 
@@ -60,6 +61,11 @@ Collider2D* PolygonOf(SceneObject* o, std::vector<std::vector<Vector2>> paths) {
 Collider2D* EdgeOf(SceneObject* o, std::vector<Vector2> points) {
     auto* e = o->AddComponent<EdgeCollider2D>();
     e->setPoints(std::move(points));
+    return e;
+}
+Collider2D* OutlineOf(SceneObject* o, std::vector<std::vector<Vector2>> loops) {
+    auto* e = o->AddComponent<OutlineCollider2D>();
+    e->setOutlines(std::move(loops));
     return e;
 }
 std::vector<Vector2> Ring(int n, float r, float wobble = 0.f) {
@@ -147,7 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
         NastyCase{"EdgeNoPoints", [](SceneObject* o) { return EdgeOf(o, {}); }, true, 0},
         NastyCase{"EdgeOnePlaceTwice", [](SceneObject* o) { return EdgeOf(o, {{1, 1}, {1, 1.001f}}); }, true, 0},
         NastyCase{"EdgeNaNPoint", [](SceneObject* o) { return EdgeOf(o, {{0, 0}, {kNaN, 1}, {1, 0}, {2, 0}}); }, true, 2},
-        NastyCase{"EdgeRepeatsAreHarmless", [](SceneObject* o) { return EdgeOf(o, {{0, 0}, {0, 0}, {1, 0}, {1, 0}}); }, false, 1}),
+        NastyCase{"EdgeRepeatsAreHarmless", [](SceneObject* o) { return EdgeOf(o, {{0, 0}, {0, 0}, {1, 0}, {1, 0}}); }, false, 1},
+        // Clipped sand leaves slivers and points a hair apart: dropped without a word.
+        NastyCase{"OutlineSquareWithItsHole",
+                  [](SceneObject* o) { return OutlineOf(o, {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0.5f, 0.5f}, {1, 1.5f}, {1.5f, 0.5f}}}); },
+                  false, 7},
+        NastyCase{"OutlineClosingOnAHair",
+                  [](SceneObject* o) { return OutlineOf(o, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.001f}}}); }, false, 4},
+        NastyCase{"OutlineOfOnePlace", [](SceneObject* o) { return OutlineOf(o, {{{1, 1}, {1, 1.001f}, {1.001f, 1}}}); }, false, 0},
+        NastyCase{"OutlineOfTwoPoints", [](SceneObject* o) { return OutlineOf(o, {{{0, 0}, {1, 0}}, {}}); }, false, 1},
+        NastyCase{"OutlineNaNPoint", [](SceneObject* o) { return OutlineOf(o, {{{0, 0}, {kNaN, 1}, {1, 0}, {1, 1}}}); }, true, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TransformCase {

@@ -5,7 +5,12 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/Screen.h"
+#include "engine/app/AppRunner.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/render/Camera.h"
 
 namespace sk {
@@ -121,6 +126,50 @@ TEST_F(Raycaster, PerspectiveCameraMeetsEachColliderInItsPlane) {
     Box("Low", {0, 6.75f}, {1, 0.5f})->transform()->setPosition({0, 6.75f, -1});
     EXPECT_EQ(NamesOf(At({360, 640 + 480})), (Names{"Low", "High"}));
     EXPECT_EQ(NamesOf(At({360, 640})), (Names{"Front", "Back"}));
+}
+
+// Logs what reaches its object, and what lay under the pointer when a drag ended.
+class DragLog : public Behaviour, public IPointerEnterHandler, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string endedOver;
+    void OnPointerEnter(PointerEventData&) override { log->push_back(name() + ":Enter"); }
+    void OnBeginDrag(PointerEventData&) override { log->push_back(name() + ":BeginDrag"); }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData& e) override {
+        log->push_back(name() + ":EndDrag");
+        endedOver = e.pointerCurrentRaycast.gameObject ? e.pointerCurrentRaycast.gameObject->name() : "(nothing)";
+    }
+};
+
+// A drag that starts on one collider tells the others the pointer entered them on its way, and its
+// end knows what the pointer was over: a line drawn from piece to piece needs both.
+TEST_F(Raycaster, ADragEntersOtherCollidersOnItsWayAndEndsKnowingWhatIsUnderThePointer) {
+    AppRunner::InstallFrameHooks();  // input reaches the frame
+    Input::Reset();
+    Screen::SetDpi(160.f);  // a 10-pixel drag threshold
+    camera_->orthographic = true;
+    camera_->orthographicSize = 6.4f;
+    SceneObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    std::vector<std::string> log;
+    auto* from = Box("From", {-2, -3}, {1, 1})->sceneObject()->AddComponent<DragLog>();
+    auto* to = Box("To", {2, -3}, {1, 1})->sceneObject()->AddComponent<DragLog>();
+    from->log = to->log = &log;
+    const auto press = [](Input::PointerAction a, Vector2 p) {
+        Input::QueuePointer(0, a, p);
+    };
+    press(Input::PointerAction::Down, {160, 340});
+    Frames(1);
+    for (int x = 180; x <= 560; x += 40) {
+        press(Input::PointerAction::Move, {static_cast<float>(x), 340});
+        Frames(1);
+    }
+    press(Input::PointerAction::Up, {560, 340});
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"From:Enter", "From:BeginDrag", "To:Enter", "From:EndDrag"}));
+    EXPECT_EQ(from->endedOver, "To");
+    Input::Reset();
+    Screen::SetDpi(320.f);
 }
 
 }  // namespace

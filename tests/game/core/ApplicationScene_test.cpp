@@ -47,7 +47,10 @@ TEST_F(StartUp, TheApplicationObjectSetsItselfUp) {
     EXPECT_EQ(GameData::GetLoginDays(), 1);
     EXPECT_FALSE(NQUtils::IsFirstRunAfterInstall() == false);
     EXPECT_EQ(Count("android_callaction_retstring", 136), 1);  // native advert rules version 2
-    EXPECT_EQ(native_->CallsOf("android_callaction_retstring")[0].args, (sk::NativeArgs{136, "2"}));
+    bool toldVersion2 = false;
+    for (const auto& call : native_->CallsOf("android_callaction_retstring"))
+        toldVersion2 = toldVersion2 || call.args == sk::NativeArgs{136, "2"};
+    EXPECT_TRUE(toldVersion2);
     sk::Application::SetSystemLanguage(LanguageId::English);
 }
 

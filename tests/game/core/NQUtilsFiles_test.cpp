@@ -184,6 +184,12 @@ TEST_F(Files, AnAddressIsDownloadedAndDecoded) {
         EXPECT_EQ(NQUtils::ReadFileAllText(server.Url("/gone.txt")), "");
         EXPECT_TRUE(log_.Contains(sk::LogKind::Warning, "answered 404")) << log_.Dump();
     }
+    {
+        // A redirect is not followed (no request of the game is): its body is not the file.
+        OneAnswerServer server("302 Found", "<html>elsewhere</html>");
+        EXPECT_EQ(NQUtils::ReadFileAllText(server.Url("/moved.txt")), "");
+        EXPECT_TRUE(log_.Contains(sk::LogKind::Warning, "answered 302")) << log_.Dump();
+    }
     // Only web and file addresses are fetched.
     EXPECT_EQ(NQUtils::ReadFileAllText("ftp://127.0.0.1:1/x.txt"), "");
     EXPECT_TRUE(log_.Contains(sk::LogKind::Warning, "download of ftp://127.0.0.1:1/x.txt failed")) << log_.Dump();

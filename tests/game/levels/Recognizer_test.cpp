@@ -449,7 +449,7 @@ TEST(Recognizer, AsynchronousRecognitionDeliversTheSameResult) {
     r.patterns = {Pattern("zigzag", {kZigzag}), Pattern("hook", {kHook})};
     r.numberOfThreads = 2;
     Recognizer::ResultPtr got;
-    auto job = r.RecognizeAsync(Figure({kHook}), [&](const Recognizer::ResultPtr& res) { got = res; });
+    auto job = r.StartAsync(Figure({kHook}), [&](const Recognizer::ResultPtr& res) { got = res; });
     r.patterns.clear();  // the job works on its own copies
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!job->Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -72,8 +72,8 @@ TEST_F(DeveloperWindow, TheDebugButtonOpensItInPlaceOfTheMenuAndCloseBringsTheMe
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
-// The mode steps 0, 1, 2, 3 and back to 0, and the level table of each mode is loaded again. This game
-// has only the default table, so the B and C modes report theirs missing.
+// The mode steps 0, 1, 2, 3 and back to 0, and the level table of each mode is loaded again: the B and C
+// modes have tables of their own.
 TEST_F(DeveloperWindow, TheABButtonCyclesTheModesAndReloadsTheLevelTable) {
     UITest* w = OpenFromMenu();
     ASSERT_TRUE(w);
@@ -82,8 +82,8 @@ TEST_F(DeveloperWindow, TheABButtonCyclesTheModesAndReloadsTheLevelTable) {
         const char* label;
         bool table;
     };
-    const Step steps[] = {{Mode::Mode_B, "1071-Mode_B", false},
-                          {Mode::Mode_C, "1072-Mode_C", false},
+    const Step steps[] = {{Mode::Mode_B, "1071-Mode_B", true},
+                          {Mode::Mode_C, "1072-Mode_C", true},
                           {Mode::Mode_OldUser, "1073-Mode_OldUser", true},
                           {Mode::Mode_Default, "1070-Mode_Default", true}};
     for (const Step& s : steps) {
