@@ -13,7 +13,7 @@ enum class KeyCode : std::uint8_t {
     None, Escape, Menu, Return, Space, Backspace, Tab,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    UpArrow, DownArrow, LeftArrow, RightArrow, P,
+    UpArrow, DownArrow, LeftArrow, RightArrow, P, Q,
     Count
 };
 

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)>
     "None",   "Escape", "Menu",   "Return", "Space",  "Backspace", "Tab",       "Alpha0",   "Alpha1",
     "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7",    "Alpha8",    "Alpha9",   "F1",
     "F2",     "F3",     "F4",     "F5",     "F6",     "F7",        "F8",        "F9",       "F10",
-    "F11",    "F12",    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "P",
+    "F11",    "F12",    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "P", "Q",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -78,6 +78,7 @@ KeyCode SdlInput::TranslateKey(std::int32_t k) {
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_p: return KeyCode::P;
+        case SDLK_q: return KeyCode::Q;
         default: return KeyCode::None;
     }
 }

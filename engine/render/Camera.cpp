@@ -51,11 +51,36 @@ Camera::~Camera() { OnDisable(); }
 bool Camera::Render() {
     Renderer2D* renderer = RenderSystem::renderer();
     if (!renderer) return false;
+    if (CameraPass::drawing()) {
+        // Inside another camera's drawing: leave its pass as it was.
+        RenderTexture* target = renderer->target();
+        CameraPass::DrawCamera(*renderer, *this);
+        renderer->SetTarget(target);
+        return true;
+    }
     renderer->Begin();
     CameraPass::DrawCamera(*renderer, *this);
     renderer->SetTarget(nullptr);
     renderer->End();
     return true;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    if (&other == this) return;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    rect = other.rect;
+    targetTexture = other.targetTexture;
+    transform()->setPosition(other.transform()->position());
+    transform()->setRotation(other.transform()->rotation());
+    if (sceneObject() && other.sceneObject()) sceneObject()->SetLayer(other.sceneObject()->layer());
 }
 
 Camera* Camera::main() {

@@ -58,8 +58,12 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
 
     // Draws this camera now, enabled or not, into its target texture (or the frame); false without
-    // drawing on. From game code between render steps, not from inside a render pass.
+    // drawing on. From game code between render steps, or from another camera's image effect.
     bool Render();
+
+    // Takes every setting of `other` (projection, clearing, culling, depth, viewport, target texture),
+    // its place and rotation in the world and its object's layer.
+    void CopyFrom(const Camera& other);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/MeshDrawQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -105,12 +107,22 @@ void CameraPass::DrawAll(Renderer2D& r) {
     r.End();
 }
 
+namespace {
+int g_drawing = 0;
+}  // namespace
+
+bool CameraPass::drawing() { return g_drawing > 0; }
+
 void CameraPass::DrawCamera(Renderer2D& r, Camera& camera) {
     if (!camera.sceneObject()) return;
-    RenderTexture* target = camera.targetTexture.get();
+    ++g_drawing;
+    if (!ImageEffect::DrawThroughEffects(r, camera, &DrawView)) DrawView(r, camera, camera.targetTexture.get(), camera.pixelRect());
+    --g_drawing;
+}
+
+void CameraPass::DrawView(Renderer2D& r, Camera& camera, RenderTexture* target, const Rect& px) {
     if (target && !target->valid()) return;  // its creation was logged
     r.SetTarget(target);
-    const Rect px = camera.pixelRect();
     const int x0 = static_cast<int>(std::lround(px.xMin())), y0 = static_cast<int>(std::lround(px.yMin()));
     const int x1 = static_cast<int>(std::lround(px.xMax())), y1 = static_cast<int>(std::lround(px.yMax()));
     if (x1 <= x0 || y1 <= y0) return;
@@ -177,6 +189,7 @@ void CameraPass::DrawCamera(Renderer2D& r, Camera& camera) {
         p.lastOrder.push_back(item.renderer);
     }
     r.SetStencil(StencilState::Disabled());
+    MeshDrawQueue::DrawFor(r, camera);
     r.SetShader(nullptr);
     r.SetProperties(nullptr);
     r.Flush();

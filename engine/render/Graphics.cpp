@@ -48,7 +48,7 @@ int Graphics::passCount(const Material& material) {
     GraphicsDevice* device = GraphicsDevice::current();
     if (!device || !material.shader()) return 0;
     int count = 1;
-    while (device->shaders().Has(material.shaderName() + "#" + std::to_string(count))) ++count;
+    while (ShaderLibrary::IsKnown(material.shaderName() + "#" + std::to_string(count))) ++count;
     return count;
 }
 

@@ -70,15 +70,34 @@ constexpr Source kSources[] = {
     {ShaderLibrary::kSpriteMask, kQuadVertex, kSpriteMaskFragment},
 };
 
-std::vector<Source>& ExtraSources() {
-    static std::vector<Source> extra;
-    return extra;
+struct Registered {
+    std::string name;
+    const char* vertex;
+    const char* fragment;
+};
+
+std::vector<Registered>& RegisteredSources() {
+    static std::vector<Registered> sources;
+    return sources;
 }
 
 }  // namespace
 
-void ShaderLibrary::AddBuiltIn(const char* name, const char* vertexSource, const char* fragmentSource) {
-    ExtraSources().push_back({name, vertexSource, fragmentSource});
+void ShaderLibrary::Register(std::string name, const char* vertexSource, const char* fragmentSource) {
+    for (Registered& r : RegisteredSources())
+        if (r.name == name) {
+            r.vertex = vertexSource, r.fragment = fragmentSource;
+            return;
+        }
+    RegisteredSources().push_back({std::move(name), vertexSource, fragmentSource});
+}
+
+bool ShaderLibrary::IsKnown(std::string_view name) {
+    for (const Source& s : kSources)
+        if (name == s.name) return true;
+    for (const Registered& r : RegisteredSources())
+        if (name == r.name) return true;
+    return false;
 }
 
 bool ShaderLibrary::CompileAll() {
@@ -92,16 +111,11 @@ bool ShaderLibrary::CompileAll() {
         }
         shaders_.emplace(s.name, std::move(shader));
     }
-    for (const Source& s : ExtraSources()) {
-        if (shaders_.count(s.name)) continue;
-        auto shader = Shader::Compile(s.name, s.vertex, s.fragment);
-        if (!shader) {
-            ok = false;
-            continue;
-        }
-        shaders_.emplace(s.name, std::move(shader));
-    }
     if (!ok) return false;
+    for (const Registered& r : RegisteredSources()) {
+        if (shaders_.count(r.name)) continue;
+        if (auto shader = Shader::Compile(r.name, r.vertex, r.fragment)) shaders_.emplace(r.name, std::move(shader));
+    }
     sprite_ = shaders_.at(kSprite).get();
     solid_ = shaders_.at(kSolid).get();
     spriteMask_ = shaders_.at(kSpriteMask).get();

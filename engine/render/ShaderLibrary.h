@@ -25,11 +25,12 @@ public:
     // Adds a shader of our own under a new name (vertex inputs as in Shader.h); false, logged, when
     // it does not compile or the name is taken.
     bool Add(const std::string& name, const char* vertexSource, const char* fragmentSource);
-    // Shaders compiled with the built-in ones, from a file of their own (a static registration there):
-    // the sources must outlive the program.
-    static void AddBuiltIn(const char* name, const char* vertexSource, const char* fragmentSource);
-    // Whether there is a shader of that name, without logging.
-    bool Has(std::string_view name) const { return shaders_.find(name) != shaders_.end(); }
+    // Shaders of the game's own content (image effects, particles), registered at start-up before
+    // any device exists: every library compiles them after the built-in ones. One that does not
+    // compile is logged by name and left out; the others still work.
+    static void Register(std::string name, const char* vertexSource, const char* fragmentSource);
+    // A built-in or registered name, whether or not a device has compiled it.
+    static bool IsKnown(std::string_view name);
     // The vertex stage every built-in shader uses: a_position through u_viewProjection, v_uv, v_color.
     static const char* standardVertexSource();
     // Null (logged once per name) when there is no such shader.

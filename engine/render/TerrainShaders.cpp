@@ -63,12 +63,12 @@ void main() { o_color = vec4(1.0, 0.0, 0.0, 0.0); }
 }  // namespace
 
 SK_REGISTER(TerrainShaders) {
-    ShaderLibrary::AddBuiltIn("TerrainFace", ShaderLibrary::standardVertexSource(), kFaceFragment);
+    ShaderLibrary::Register("TerrainFace", ShaderLibrary::standardVertexSource(), kFaceFragment);
     // Passes 0 and 1 dig, 2 and 3 fill.
-    ShaderLibrary::AddBuiltIn("TerrainBrush", kBrushVertex, kBrushClear);
-    ShaderLibrary::AddBuiltIn("TerrainBrush#1", kBrushVertex, kBrushDug);
-    ShaderLibrary::AddBuiltIn("TerrainBrush#2", kBrushVertex, kBrushClear);
-    ShaderLibrary::AddBuiltIn("TerrainBrush#3", kBrushVertex, kBrushFilled);
+    ShaderLibrary::Register("TerrainBrush", kBrushVertex, kBrushClear);
+    ShaderLibrary::Register("TerrainBrush#1", kBrushVertex, kBrushDug);
+    ShaderLibrary::Register("TerrainBrush#2", kBrushVertex, kBrushClear);
+    ShaderLibrary::Register("TerrainBrush#3", kBrushVertex, kBrushFilled);
 }
 
 }  // namespace sk

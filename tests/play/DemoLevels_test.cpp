@@ -238,6 +238,14 @@ const std::vector<Outcome>& Outcomes() {
     return outcomes;
 }
 
+bool ChecksItsOwnScenes(const std::string& level) {
+    for (const ChapterTable& t : ChapterTables())
+        if (t.outcomes == &NoOutcomes)
+            for (auto& p : t.plays())
+                if (level == p.level) return true;
+    return false;
+}
+
 const Outcome* OutcomeOf(const std::string& level) {
     for (auto& o : Outcomes())
         if (level == o.level) return &o;
@@ -339,12 +347,13 @@ TEST_F(DemoLevels, EveryLevelOfEveryChapterHasItsScriptsAndIsPlayedHere) {
             EXPECT_EQ(l->Index, flat++) << l->SceneName();
             EXPECT_EQ(l->ChapterIndex, chapter->ChapterIndex) << l->SceneName();
             EXPECT_TRUE(std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "win"))) << l->SceneName();
-            // Later chapters are played by the test files of their own chapter files.
-            if (c >= 2) continue;
+            // Later chapters' plays come from the tables their own test files register.
             int covered = 0;
             for (auto& p : plays) covered += p.level == l->SceneName() ? 1 : 0;
             const int scripts = 1 + (std::filesystem::exists(LevelAutoplay::ScriptPath(*l, "lose")) ? 1 : 0);
             EXPECT_EQ(covered, scripts) << l->SceneName() << " is not checked here with each of its scripts";
+            // A chapter file that checks its scenes itself registers no outcomes (RegisterPlaysOf).
+            if (c >= 2 && ChecksItsOwnScenes(l->SceneName())) continue;
             const Outcome* outcome = OutcomeOf(l->SceneName());
             EXPECT_TRUE(outcome && !outcome->won.empty() && (scripts == 1 || !outcome->lost.empty()))
                 << l->SceneName() << " has no outcome table for each of its scripts";

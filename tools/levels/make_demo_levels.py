@@ -186,6 +186,10 @@ ART = {
                  '<circle cx="112" cy="58" r="26"/><circle cx="80" cy="30" r="22"/></g>'),
 }
 
+# Other authored files a chapter adds beside its art (templates, animator controllers and clips,
+# materials): path under the assets folder -> JSON.
+EXTRA = {}
+
 # Sprites that turn or grow about another point than their centre: pivot from the bottom-left, 0..1.
 META = {
     "lock_door": {"pivot": {"x": 0, "y": 0.5}},   # the hinge
@@ -195,10 +199,6 @@ META = {
     "snowman": {"pivot": {"x": 0.5, "y": 0}},
     "mailbox_flag": {"pivot": {"x": 0.8, "y": 0}},
 }
-
-
-# Other settings assets the levels use (animator controllers...): resource path -> JSON.
-RESOURCES = {}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -887,8 +887,9 @@ def object_ids(objects):
 def level_scene(level):
     objects = [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         # A level may add components of its own (camera effects) after these.
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "backgroundColor": "#000000"},
-                        {"type": "Physics2DRaycaster"}]},
+                        {"type": "Physics2DRaycaster"}] + list(getattr(level, "camera_components", []))},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         sprite_object(90, "Background", level.background, (0, 0), -10),
     ]
@@ -970,8 +971,8 @@ def generate(assets):
         out.write(f"Resources/Levels/Art/{name}.svg", body)
         if name in META:
             out.write_json(f"Resources/Levels/Art/{name}.svg.meta.json", META[name], compact=True)
-    for rel, obj in RESOURCES.items():
-        out.write_json(f"Resources/{rel}.json", obj)
+    for rel, obj in EXTRA.items():
+        out.write_json(rel, obj)
     for key, langs in TEXTS.items():
         cfg = {"type": "LocalizatoinConfig"}
         cfg.update(dict(zip(LANGS, langs)))

@@ -1,6 +1,6 @@
 # Chapter 3, levels 14 to 19: the tap, timing, hold, contact, overlap, slot-code and lens modes.
 # Run by make_demo_levels.py with its helpers in scope (Level, text, sprite_object, prop, place, move,
-# turn, resize, drag, svg, ART, META, RESOURCES, LEVELS, world_to_screen).
+# turn, resize, drag, svg, ART, META, EXTRA, LEVELS, world_to_screen).
 
 CH3 = "Chapter3"
 
@@ -173,7 +173,7 @@ META.update({
 
 def swing_clip(name, half_width, period):
     """A clip that sweeps its object from -half_width to +half_width and back, taking `period` seconds."""
-    RESOURCES[f"Levels/Clips/{name}"] = {
+    EXTRA[f"Resources/Levels/Clips/{name}.json"] = {
         "type": "AnimationClip", "wrapMode": "PingPong",
         "curves": [{"path": "", "type": "Transform", "property": "localPosition.x",
                     "curve": [[0, -half_width], [period / 2, half_width]]}]}

@@ -18,7 +18,7 @@ def slide(frm_y, to_y, x=0.0, steps=30):
 
 def animator(controller):
     """An animator with a float "Blend", the value an animator slide drives."""
-    RESOURCES["Levels/Anim/" + controller] = {"type": "AnimatorController",
+    EXTRA["Resources/Levels/Anim/" + controller + ".json"] = {"type": "AnimatorController",
                                               "parameters": [{"name": "Blend", "type": "Float"}],
                                               "states": [{"name": "Idle"}]}
     return {"type": "Animator", "controller": "Levels/Anim/" + controller}
