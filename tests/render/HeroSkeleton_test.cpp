@@ -7,9 +7,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimationState.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "game/meta/ParticleMask.h"
 #include "game/meta/SkeletonAutoAttach.h"
 #include "game/meta/SkinManager.h"
 #include "support/RenderWorld.h"
@@ -68,6 +70,22 @@ TEST_F(HeroSkeleton, DressedInAnOutfitFromItsSkinAtlas) {
     renderer->timeScale = 0.f;
     Frame();
     EXPECT_TRUE(MatchesScreenshot(Frame(), "hero_Mia_cloth03", 24, 0.01)) << log_.Dump();
+    EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// The clip shader of particle effects in scrolling lists compiles on the device.
+class ParticleClipShader : public RenderWorld {};
+
+TEST_F(ParticleClipShader, Compiles) {
+    if (IsSkipped()) return;
+    Material material(ParticleMask::kClipShader);
+    EXPECT_TRUE(material.shader()) << log_.Dump();
     EXPECT_EQ(log_.Count(LogKind::Error), 0) << log_.Dump();
 }
 
