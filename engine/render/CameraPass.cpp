@@ -139,7 +139,7 @@ void CameraPass::DrawView(Renderer2D& r, Camera& camera, RenderTexture* target, 
     bool interacts = false;
     for (Renderer* renderer : Renderer::enabledRenderers()) {
         const SceneObject* object = renderer->sceneObject();
-        if (!object || !((cullingMask >> object->layer()) & 1u)) continue;
+        if (!object || !((cullingMask >> object->layer()) & 1u) || !renderer->drawnByCameras()) continue;
         if (renderer->isMask()) {
             auto* mask = static_cast<SpriteMask*>(renderer);
             p.masks.push_back({mask, !mask->isCustomRangeActive,

@@ -57,6 +57,8 @@ protected:
     virtual SpriteMaskInteraction maskInteractionForDraw() const { return SpriteMaskInteraction::None; }
     // Sprite masks draw into the stencil, not with the others.
     virtual bool isMask() const { return false; }
+    // False for renderers drawn by a pass of their own instead of by the cameras.
+    virtual bool drawnByCameras() const { return true; }
 
     // The material's shader and values, and this renderer's block, for the draws that follow.
     // Returns the tint the material adds ("_Color").

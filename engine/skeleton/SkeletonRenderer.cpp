@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/skeleton/Attachment.h"
@@ -14,6 +17,7 @@
 #include "engine/skeleton/SkeletonAnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "engine/ui/Canvas.h"
 
 namespace sk {
 
@@ -31,6 +35,7 @@ bool SkeletonRenderer::Initialize(bool overwrite) {
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
     Rebuilt.Raise(*this);
+    Posed.Raise(*this);
     return true;
 }
 
@@ -53,12 +58,51 @@ void SkeletonRenderer::Advance(float delta) {
     FollowAnimator();
     state_->Update(delta * timeScale);
     state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
+    Posed.Raise(*this);
+    // A handler may have rebuilt or dropped the skeleton.
+    if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonRenderer::LateUpdate() {
+    RefreshOverlayPass();
     if (!valid() && !Initialize(false)) return;
     Advance(Time::deltaTime());
+}
+
+SkeletonRenderer::~SkeletonRenderer() { RemoveOverlayPass(); }
+
+void SkeletonRenderer::OnDisable() {
+    RemoveOverlayPass();
+    Renderer::OnDisable();
+}
+
+void SkeletonRenderer::RemoveOverlayPass() {
+    if (overlayPass_) RenderSystem::RemovePass(overlayPass_);
+    overlayPass_ = 0;
+}
+
+void SkeletonRenderer::RefreshOverlayPass() {
+    ui::Canvas* canvas = GetComponentInParent<ui::Canvas>();
+    ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root || root->renderMode != ui::RenderMode::ScreenSpaceOverlay || !isActiveAndEnabled()) {
+        RemoveOverlayPass();
+        return;
+    }
+    const int order = RenderSystem::kOverlayPassOrder + std::clamp(sortingOrder, -32768, 32767);
+    if (overlayPass_ && order == overlayOrder_) return;
+    RemoveOverlayPass();
+    Handle<SkeletonRenderer> self(this);
+    overlayPass_ = RenderSystem::AddPass(order, [self](Renderer2D& r) {
+        SkeletonRenderer* s = self.get();
+        if (!s || !s->isActiveAndEnabled()) return;
+        r.Begin();
+        const int w = r.targetWidth(), h = r.targetHeight();
+        r.SetViewport(0, 0, w, h);
+        r.SetViewProjection(Renderer2D::Ortho(0.f, static_cast<float>(w), 0.f, static_cast<float>(h)));
+        s->DrawPages(r);
+        r.End();
+    });
+    overlayOrder_ = order;
 }
 
 const std::vector<SkeletonRenderer::Submesh>& SkeletonRenderer::BuildMeshes() {
@@ -113,7 +157,9 @@ const std::vector<SkeletonRenderer::Submesh>& SkeletonRenderer::BuildMeshes() {
     return submeshes_;
 }
 
-void SkeletonRenderer::Draw(Renderer2D& renderer, const Camera&) {
+void SkeletonRenderer::Draw(Renderer2D& renderer, const Camera&) { DrawPages(renderer); }
+
+void SkeletonRenderer::DrawPages(Renderer2D& renderer) {
     if (!valid()) return;
     const Matrix4x4 world = transform()->localToWorldMatrix();
     BuildMeshes();

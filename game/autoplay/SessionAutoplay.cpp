@@ -26,6 +26,7 @@ namespace {
 // The buttons a player presses on the way through the game.
 constexpr const char* kPlayButton = "Btn_Play";
 constexpr const char* kContinueButton = "Btn_Continue";
+constexpr const char* kSkinDeclineButton = "Btn_NoThanks";
 constexpr const char* kLossReplayButton = "Btn_GiveUpSkip";
 constexpr const char* kMenuButton = "Btn_Main";
 // Frames the start-up may take to the first screen (the launch window alone lasts 3.2 s).
@@ -146,6 +147,8 @@ bool SessionAutoplay::PlayEveryLevel() {
         auto won = PlayLevel(level, "win");
         if (!won.asExpected() || !error_.empty()) return Fail("the level " + won.level + " did not end as its win script says");
         const bool last = i + 1 == levels.size();
+        // A completed outfit offers itself over the result: the autoplay declines it and goes on.
+        if (OpenWindow(EUIName::SkinUnlock) && !Tap(EUIName::SkinUnlock, kSkinDeclineButton)) return false;
         if (!Tap(EUIName::GameOver, last ? kMenuButton : kContinueButton)) return false;
     }
     if (!WaitForWindow(EUIName::MainMenu, kLevelLoadFrames)) return false;

@@ -18,6 +18,8 @@
 #include "game/data/LevelDataManager.h"
 #include "game/meta/RoomDataManager.h"
 #include "game/data/LevelSetting.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/SkinManager.h"
 #include "game/core/MessageTemplate.h"
 #include "game/data/RemoteConfig.h"
 #include "game/services/AdjustEventHelper.h"
@@ -108,6 +110,8 @@ void ApplicationScene::InitGameComponent() {
     sceneObject()->AddComponent<ExceptionHandler>();
     sceneObject()->AddComponent<LevelDataManager>();
     sceneObject()->AddComponent<RoomDataManager>();
+    sceneObject()->AddComponent<SkinManager>();
+    sceneObject()->AddComponent<MissionManager>();
     LevelSetting* table = LevelSetting::Instance();
     if (table && GameData::GetLevelIndex() < static_cast<int>(table->Levels().size())) GameData::SetLevelClearTimes(true);
 }

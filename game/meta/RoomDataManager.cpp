@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/data/GameData.h"
 #include "game/meta/RoomSetting.h"
+#include "game/meta/SkinManager.h"
 
 void RoomDataManager::Awake() {
     s_instance = this;
@@ -92,7 +93,13 @@ void RoomDataManager::AddVisitorLevel(const std::string& key, int add) {
     if (setting && setting->DefaultHero && setting->DefaultHero->Key() == key &&
         GameData::ABGameType == GameData::GameModeType::Mode_C) {
         std::string costume = CostumeForLevel(level);
-        if (!costume.empty()) OnDefaultHeroCostume.Raise(costume);
+        if (!costume.empty()) {
+            if (SkinManager* skins = SkinManager::Instance()) {
+                skins->AddSkin(costume);
+                skins->SetUseSkin(costume);
+            }
+            OnDefaultHeroCostume.Raise(costume);
+        }
     }
 }
 

@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteAsset.h"
 #include "game/core/NQUtils.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
@@ -19,12 +21,15 @@
 #include "game/meta/RoomDataManager.h"
 #include "game/meta/RoomSceneManager.h"
 #include "game/meta/RoomSetting.h"
+#include "game/meta/SkinManager.h"
+#include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/QuillhollowHelper.h"
 #include "game/sound/Common.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPreloading.h"
+#include "game/ui/UISkinUnlock.h"
 
 namespace {
 using StartType = QuillhollowHelper::LevelStartType;
@@ -90,8 +95,7 @@ void UIGameOver::Open(bool win, bool updateLevelIndex) {
         // this window inside the batch that saves the won level, so both land in one transaction.
         GameData::StoreCoin(money, true);
         StartSequence(PayCoins());
-        // Skin progress comes with the skins; until then its block stays hidden.
-        Show(ParentObject(Im_SkinProgress.get()), false);
+        ShowSkinProgress(level.get());
         if (level && level->Index == 3 && FirstTime("hasRegisterNotification")) NQUtils::RegisterNotification();
         if (level && level->Index == 0 && FirstTime("first_rate_show"))
             NQUtils::FirstTimeRating("", "", Common::THIS_APP_STORE_URL_LONG);
@@ -152,8 +156,78 @@ sk::Sequence UIGameOver::PayCoins() {
     if (Label_Coin) from = Label_Coin->transform()->position();
     GameData::ShowCoin(from);
     co_await sk::WaitSeconds(kCoinCheckDelay);
-    // A completed skin would open the skin-unlock window here, which runs the check as it closes.
-    if (!b_IsUnlockSkin) CheckPopWin();
+    if (!b_IsUnlockSkin || !m_CurrentSkin) {
+        CheckPopWin();
+        co_return;
+    }
+    UIManager* ui = UIManager::Instance();
+    if (!ui) co_return;
+    sk::Handle<UIGameOver> self(this);
+    std::shared_ptr<SkinConfig> skin = m_CurrentSkin;
+    auto* unlock = ui->OpenWindow<UISkinUnlock>(EUIName::SkinUnlock, [self, skin](UISkinUnlock* w) {
+        w->OnCloseOpen = [self] {
+            if (self) self->CheckPopWin();
+        };
+        w->Open(skin, false);
+    });
+    if (!unlock) CheckPopWin();
+}
+
+void UIGameOver::ShowSkinProgress(const LevelConfig* level) {
+    sk::SceneObject* block = ParentObject(Im_SkinProgress.get());
+    SkinManager* skins = SkinManager::Instance();
+    SkinSetting* table = skins ? SkinSetting::Instance() : nullptr;
+    const int count = table ? static_cast<int>(table->Skins.size()) : 0;
+    if (!skins || !level || skins->GetOwnSkinCount() >= count || level->AddSkinProgress < 1) {
+        Show(block, false);
+        return;
+    }
+    // The first skin not owned from the offered index on, then from the start.
+    const int from = std::clamp(skins->ShowIndexValue(), 0, count);
+    m_CurrentSkin.reset();
+    for (int pass = 0; pass < 2 && !m_CurrentSkin; ++pass)
+        for (int i = pass == 0 ? from : 0; i < (pass == 0 ? count : from); ++i) {
+            const auto& skin = table->Skins[static_cast<std::size_t>(i)];
+            if (skin && !skins->CheckSkinOwn(skin->Key())) {
+                m_CurrentSkin = skin;
+                break;
+            }
+        }
+    if (!m_CurrentSkin) {
+        Show(block, false);
+        return;
+    }
+    Show(block, true);
+    auto icon = sk::Resources::Load<sk::SpriteAsset>(m_CurrentSkin->Icon());
+    if (Im_SkinIconBG) Im_SkinIconBG->sprite = icon;
+    if (Im_SkinIconFG) Im_SkinIconFG->sprite = icon;
+    m_OldSkinProgress = static_cast<float>(skins->CurrentProgressValue());
+    SetSkinProgress(m_OldSkinProgress);
+    if (!Is_UpdateLevelIndex) return;
+    const int newProgress = skins->AddProgress(level->AddSkinProgress);
+    StartSequence(SkinProgressMotion(newProgress));
+    if (newProgress >= 100) {
+        b_IsUnlockSkin = true;
+        skins->SetShowSkinIndex(table->GetSkinIndex(m_CurrentSkin->Key()) + 1);
+    }
+}
+
+void UIGameOver::SetSkinProgress(float value) {
+    if (Im_SkinProgress) Im_SkinProgress->fillAmount = value / 100.f;
+    if (Im_SkinIconFG) Im_SkinIconFG->fillAmount = value / 100.f;
+    if (Label_SkinProgress) Label_SkinProgress->text = std::to_string(static_cast<int>(value)) + "%";
+}
+
+sk::Sequence UIGameOver::SkinProgressMotion(int newProgress) {
+    co_await sk::WaitSeconds(kAnnounceDelay);
+    float elapsed = 0.f;
+    while (elapsed < 0.5f) {
+        elapsed += sk::Time::deltaTime();
+        const float t = std::clamp(elapsed * 2.f, 0.f, 1.f);
+        SetSkinProgress(std::floor(sk::Mathf::Lerp(m_OldSkinProgress, static_cast<float>(newProgress), t)));
+        co_await sk::NextFrame();
+    }
+    SetSkinProgress(static_cast<float>(newProgress));
 }
 
 void UIGameOver::CheckPopWin() {

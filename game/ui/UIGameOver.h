@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/LevelConfig.h"
+#include "game/meta/SkinConfig.h"
 #include "game/ui/UIWindowBase.h"
 
 // The result window of a level: on a win it pays the coins and offers a video that multiplies them by
@@ -28,6 +29,8 @@ public:
     bool b_ShowHint = true;
     bool b_PauseCountDown = false;
     bool b_IsUnlockSkin = false;
+    std::shared_ptr<SkinConfig> m_CurrentSkin;
+    float m_OldSkinProgress = 0.f;
     bool Is_UpdateLevelIndex = false;
     int m_CoinMultiply = 1;
     // Replaces the step to the next level when set.
@@ -71,6 +74,10 @@ private:
     sk::Sequence PayCoins();
     sk::Sequence HintLight();
     sk::Sequence CountDown();
+    // The progress towards the next skin offered; a completed one opens the skin-unlock window later.
+    void ShowSkinProgress(const LevelConfig* level);
+    sk::Sequence SkinProgressMotion(int newProgress);
+    void SetSkinProgress(float value);
     void RequestInterstitial();
     static int LevelMoney();
 

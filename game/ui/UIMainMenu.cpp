@@ -12,6 +12,10 @@
 #include "game/data/LevelSetting.h"
 #include "game/meta/RoomDataManager.h"
 #include "game/meta/RoomSetting.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionSetting.h"
+#include "game/meta/SkinManager.h"
+#include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AntiAddictSystem.h"
 #include "game/ui/UIGamePlay.h"
@@ -67,10 +71,13 @@ void UIMainMenu::ShowButtons() {
     const bool modeC = GameData::ABGameType == GameData::GameModeType::Mode_C;
     if (Btn_Room) Btn_Room->sceneObject()->SetActive(modeC && GameSetting::RoomOpenLevel() <= static_cast<float>(index));
     if (Btn_Hero) Btn_Hero->sceneObject()->SetActive(modeC && GameSetting::HeroOpenLevel() <= static_cast<float>(index));
-    if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(false);
+    // The missions open with the game setting's level, as the result window's tip would lead to them.
+    if (Btn_Mission) Btn_Mission->sceneObject()->SetActive(GameSetting::MissionOpenLevel() <= static_cast<float>(index));
     if (Btn_OppoMore) Btn_OppoMore->sceneObject()->SetActive(false);
     if (Btn_Debug) Btn_Debug->sceneObject()->SetActive(GameSetting::Test_ShowGMTools);
     ShowRoomRedPoints();
+    ShowSkinRedPoint();
+    ShowMissionRedPoint();
 }
 
 void UIMainMenu::ShowRoomRedPoints() {
@@ -97,6 +104,36 @@ void UIMainMenu::ShowRoomRedPoints() {
     }
     if (RedPoint_Room) RedPoint_Room->SetActive(room);
     if (RedPoint_Hero) RedPoint_Hero->SetActive(hero);
+}
+
+void UIMainMenu::ShowMissionRedPoint() {
+    if (!RedPoint_Mission) return;
+    MissionManager* missions = MissionManager::Instance();
+    MissionSetting* table = missions ? MissionSetting::Instance() : nullptr;
+    bool ready = false;
+    if (missions && table)
+        for (const auto& m : table->Missions)
+            if (m && missions->GetMissionState(m->Index) == EMissionState::Start && MissionManager::HeroesReady(*m)) {
+                ready = true;
+                break;
+            }
+    RedPoint_Mission->SetActive(ready);
+}
+
+void UIMainMenu::ShowSkinRedPoint() {
+    if (!RedPoint_Skin) return;
+    SkinManager* skins = SkinManager::Instance();
+    SkinSetting* table = skins ? SkinSetting::Instance() : nullptr;
+    const int coins = GameData::GetCoin();
+    bool affordable = false;
+    if (skins && table)
+        for (const auto& skin : table->Skins)
+            // Only coin skins are bought: a video skin's price of 0 is no offer of coins.
+            if (skin && skin->skinType == ESkinType::Money && !skins->CheckSkinOwn(skin->Key()) && skin->Price <= coins) {
+                affordable = true;
+                break;
+            }
+    RedPoint_Skin->SetActive(affordable);
 }
 
 void UIMainMenu::Close() { UIWindowBase::Close(); }

@@ -53,6 +53,8 @@ private:
     void ShowChapter();
     void ShowButtons();
     void ShowRoomRedPoints();
+    void ShowSkinRedPoint();
+    void ShowMissionRedPoint();
     // Closes every window and opens `window`, which brings a new menu back when it closes if asked.
     static void SwitchToWindow(EUIName window, bool menuWhenClosed);
 

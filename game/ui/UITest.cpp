@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
+#include "game/meta/SkinSetting.h"
 #include "game/sound/NQSound2D.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UIMainMenu.h"
@@ -50,8 +51,9 @@ void UITest::ButtonEvent_GM_ABTest() {
     const int next = (static_cast<int>(GameData::ABGameType) + 1) % 4;
     GameData::SetTestModeABType(static_cast<GameData::GameModeType>(next));
     ShowABTest();
-    // The level table depends on the mode; the skin table will too once the skins exist.
+    // The level and skin tables depend on the mode.
     LevelSetting::Init();
+    SkinSetting::Init();
 }
 
 int UITest::LevelIndexOf(const std::string& input, int levelCount) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -382,7 +383,9 @@ std::string RunAutoplay(const std::filesystem::path& data, int& exitCode) {
 // What the executable prints for one pass over the whole game through its screens, starting with
 // `coins`: each level lost and replayed from the game-over window, then won and continued, and the
 // menu after the last one.
-std::string ExpectedPass(LevelSetting& table, int& coins) {
+// `progress` is the outfit progress: each level won for the first time adds its share (a replayed one
+// adds nothing), and a completed outfit offers itself over the result, which the autoplay declines.
+std::string ExpectedPass(LevelSetting& table, int& coins, int& progress, bool firstTime) {
     std::string expected;
     const auto levels = table.Levels();
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -395,6 +398,11 @@ std::string ExpectedPass(LevelSetting& table, int& coins) {
             if (win) coins += levels[i]->Money;
             expected += std::string("game over: ") + (win ? "won" : "lost") + ", coins " + std::to_string(coins) +
                         " (saved " + std::to_string(coins) + ")\n";
+            if (win && firstTime && levels[i]->AddSkinProgress > 0) {
+                progress = std::min(100, progress + levels[i]->AddSkinProgress);
+                if (progress == 100) expected += "tap Btn_NoThanks on SkinUnlock\n";
+                if (progress == 100) progress = 0;
+            }
             expected += !win ? "tap Btn_GiveUpSkip on GameOver\n"
                              : i + 1 < levels.size() ? "tap Btn_Continue on GameOver\n" : "tap Btn_Main on GameOver\n";
         }
@@ -410,9 +418,9 @@ TEST_F(DemoLevels, TheExecutablePlaysEveryLevelThroughTheScreensAndASecondRunCar
     ASSERT_TRUE(table);
     const std::size_t plays = 2 * table->Levels().size();
     TempDir data;
-    int coins = 0;
+    int coins = 0, progress = 0;
     int code = -1;
-    std::string expected = ExpectedPass(*table, coins);
+    std::string expected = ExpectedPass(*table, coins, progress, true);
     expected += "autoplay: " + std::to_string(plays) + " of " + std::to_string(plays) + " plays ended as their scripts say\n";
     EXPECT_EQ(RunAutoplay(data.path(), code), expected);
     EXPECT_EQ(code, 0);
@@ -420,7 +428,7 @@ TEST_F(DemoLevels, TheExecutablePlaysEveryLevelThroughTheScreensAndASecondRunCar
     const int saved = coins;
     expected = "main menu: " + std::to_string(table->Levels().size()) + " levels passed, coins " + std::to_string(saved) +
                "\ntap Btn_Play on MainMenu\n";
-    expected += ExpectedPass(*table, coins);
+    expected += ExpectedPass(*table, coins, progress, false);
     expected += "autoplay: " + std::to_string(plays) + " of " + std::to_string(plays) + " plays ended as their scripts say\n";
     EXPECT_EQ(RunAutoplay(data.path(), code), expected);
     EXPECT_EQ(code, 0);

@@ -84,6 +84,9 @@ protected:
             ADD_FAILURE() << "level " << i << ": " << r.error << session_.error();
             return false;
         }
+        // A completed outfit offers itself over the result: declined, as the autoplay does.
+        if (UIManager::Instance()->FindOpenWindow(EUIName::SkinUnlock) && !session_.Tap(EUIName::SkinUnlock, "Btn_NoThanks"))
+            return false;
         return then == nullptr || session_.Tap(EUIName::GameOver, then);
     }
     void Frames(int n) {

@@ -57,6 +57,30 @@ TEST_F(GameScreens, MenuInLevelAndGameOver) {
     auto won = session.PlayLevel(level, "win");
     ASSERT_TRUE(won.asExpected()) << won.error << session.error();
     EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_game_over_win"));
+
+    // The skin list from the menu: the dressed character stands above the window, below nothing.
+    ASSERT_TRUE(session.Tap(EUIName::GameOver, "Btn_Main")) << session.error();
+    ASSERT_TRUE(session.WaitForWindow(EUIName::MainMenu, 300)) << session.error();
+    ASSERT_TRUE(session.Tap(EUIName::MainMenu, "Btn_Skin")) << session.error();
+    ASSERT_TRUE(session.WaitForWindow(EUIName::Skin, 60)) << session.error();
+    Frames(2);
+    EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_skin_list"));
+}
+
+// The mission list of a player who has passed the levels that open it: the first mission waits to
+// start, the second is locked behind it.
+TEST_F(GameScreens, MissionList) {
+    Prefs::SetInt("_FirstPlay_", 1);
+    Prefs::SetInt(GameData::KEY_LEVEL_INDEX, 9);
+    Prefs::Save();
+    SessionAutoplay session(nullptr);
+    ASSERT_TRUE(session.Launch());
+    ASSERT_TRUE(session.WaitForWindow(EUIName::MainMenu, 900)) << session.error();
+    for (int i = 0; i < 200; ++i) Frames(1);
+    ASSERT_TRUE(session.Tap(EUIName::MainMenu, "Btn_Mission")) << session.error();
+    ASSERT_TRUE(session.WaitForWindow(EUIName::Mission, 60)) << session.error();
+    for (int i = 0; i < 60; ++i) Frames(1);
+    EXPECT_TRUE(MatchesScreenshot(Frame(), "screen_mission_list"));
 }
 
 }  // namespace

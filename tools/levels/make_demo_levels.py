@@ -47,6 +47,9 @@ def world_to_screen(x, y):
     return [round(REFERENCE[0] / 2 + x * scale), round(REFERENCE[1] / 2 + y * scale)]
 
 
+# Every won level moves the next outfit this far (percent): the third win in a row completes it.
+SKIN_PROGRESS = 34
+
 class Output:
     """Writes under one assets folder and remembers every file written, by its path in that folder."""
 
@@ -990,7 +993,7 @@ def generate(assets):
         out.write_json(f"Scenes/{level.name}.json", level_scene(level))
         config = {"type": "LevelConfig", "Index": index,
                   "ChapterIndex": chapters.index(chapter_asset(level.chapter)), "Mode": level.mode,
-                  "Money": level.money}
+                  "Money": level.money, "AddSkinProgress": SKIN_PROGRESS}
         pop, hero = ROOM_REWARDS.get(level.name, (0, None))
         if pop:
             config["PopWinType"] = pop

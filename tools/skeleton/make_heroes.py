@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the heroes: for each, its parts packed into one SVG atlas page, the text atlas, the skeleton
 (bones, slots, the default skin, animations), an animator controller with a clip per animation, and
-the hero's template, all under assets/Resources/Hero/.
+the hero's template, all under assets/Resources/Hero/; and the player character's outfits: one atlas
+per skin under assets/Resources/Skin/ (regions named after the slots they dress), the skin icons, the
+skin configurations and the skin tables.
 
 Run from anywhere: python3 tools/skeleton/make_heroes.py [--out ASSETS_DIR]
 The heroes are described once below; every file is derived from that description, so a second run
@@ -119,6 +121,111 @@ def heroes():
     return out
 
 
+# Outfits dress the slots named after the last "_"-part of their regions, so the dressable slots of a
+# biped have names without "_": the shirt on "body" and a hat slot on the head, empty until an outfit
+# puts a hat there. Every outfit is drawn to the biped's part sizes, so it fits every biped hero.
+HAT_W, HAT_H = 84, 44
+
+
+def add_outfit_slots(h):
+    """A hat slot on the head, drawn after the face: an empty part that gives the hat its place."""
+    names = [s[0] for s in h["slots"]]
+    if "head" not in names or "hat" in names:
+        return h
+    h["parts"].append(part("hat", HAT_W, HAT_H, ""))
+    after = names.index("mouth") + 1 if "mouth" in names else names.index("head") + 1
+    h["slots"].insert(after, ("hat", "head", (0, 86, 0)))
+    return h
+
+
+def shirt(fill, trim, extra=""):
+    return (f'<rect x="0" y="0" width="90" height="100" rx="30" fill="{fill}"/>'
+            f'<rect x="0" y="0" width="90" height="14" rx="7" fill="{trim}"/>{extra}')
+
+
+def hat(kind, fill, trim):
+    if kind == "cap":
+        return (f'<path d="M10 40 Q10 6 42 6 Q74 6 74 40 Z" fill="{fill}"/>'
+                f'<rect x="4" y="34" width="80" height="8" rx="4" fill="{trim}"/>')
+    if kind == "straw":
+        return (f'<ellipse cx="42" cy="36" rx="42" ry="8" fill="{fill}"/>'
+                f'<path d="M20 36 Q20 8 42 8 Q64 8 64 36 Z" fill="{fill}"/>'
+                f'<rect x="20" y="26" width="44" height="6" fill="{trim}"/>')
+    if kind == "wizard":
+        return (f'<path d="M42 0 L70 40 L14 40 Z" fill="{fill}"/>'
+                f'<circle cx="42" cy="22" r="4" fill="{trim}"/><rect x="6" y="36" width="72" height="8" rx="4" fill="{fill}"/>')
+    raise ValueError(kind)
+
+
+# key, list position, type (1 free, 2 coins, 3 video), price, name text key, {slot: picture}
+OUTFITS = [
+    ("cloth01", 0, 1, 0, "7450", {"body": shirt("#e8505b", "#c23b46")}),
+    ("cloth02", 1, 2, 200, "7451", {"body": shirt("#3d7dd8", "#ffffff",
+                                                   '<path d="M30 14 L45 40 L60 14 Z" fill="#ffffff"/>'),
+                                    "hat": hat("cap", "#ffffff", "#3d7dd8")}),
+    ("cloth03", 2, 3, 0, "7452", {"body": shirt("#5fb36b", "#3f8a4b",
+                                                 '<circle cx="45" cy="60" r="10" fill="#f4d35e"/>'),
+                                  "hat": hat("straw", "#e9c46a", "#c0392b")}),
+    ("cloth04", 3, 2, 500, "7453", {"body": shirt("#f4d35e", "#e0a800",
+                                                   '<rect x="42" y="14" width="6" height="86" fill="#e0a800"/>'),
+                                    "hat": hat("cap", "#f4d35e", "#e0a800")}),
+    ("cloth05", 4, 3, 0, "7454", {"body": shirt("#6d4c9f", "#f4d35e",
+                                                 '<circle cx="30" cy="50" r="4" fill="#f4d35e"/>'
+                                                 '<circle cx="60" cy="72" r="4" fill="#f4d35e"/>'),
+                                  "hat": hat("wizard", "#6d4c9f", "#f4d35e")}),
+]
+BLANK = "clothes000"
+OUTFIT_SIZES = {"body": (90, 100), "hat": (HAT_W, HAT_H)}
+# The names of the outfits, in the game's seven languages.
+OUTFIT_NAMES = {
+    "7450": ["Red Jumper", "红色毛衣", "紅色毛衣", "빨간 스웨터", "赤いセーター", "Roter Pulli", "Camisola Vermelha"],
+    "7451": ["Sailor", "水手服", "水手服", "세일러", "セーラー", "Matrose", "Marinheiro"],
+    "7452": ["Gardener", "园丁", "園丁", "정원사", "庭師", "Gärtnerin", "Jardineira"],
+    "7453": ["Rain Day", "雨天", "雨天", "비 오는 날", "雨の日", "Regentag", "Dia de Chuva"],
+    "7454": ["Stargazer", "观星者", "觀星者", "별 관측가", "星見", "Sternguckerin", "Observadora de Estrelas"],
+}
+LANGS = ["English", "Chinese", "ChineseTraditional", "Korean", "Japanese", "German", "Portuguese"]
+
+
+def generate_outfits(assets):
+    res = os.path.join(assets, "Resources")
+    for key, _, _, _, _, pictures in OUTFITS:
+        parts = [part(BLANK, 4, 4, "")]
+        for slot, body in pictures.items():
+            w, h = OUTFIT_SIZES[slot]
+            parts.append(part(f"{key}_{slot}", w, h, body))
+        places, (pw, ph) = pack(parts)
+        svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{pw}" height="{ph}" viewBox="0 0 {pw} {ph}">']
+        atlas = [f"{key}_Atlas.svg", f"size: {pw}, {ph}"]
+        for p in parts:
+            x, y = places[p["name"]]
+            svg.append(f'<g transform="translate({x} {y})">{p["body"]}</g>')
+            atlas += [p["name"], "  rotate: false", f"  xy: {x}, {y}", f"  size: {p['w']}, {p['h']}",
+                      f"  orig: {p['w']}, {p['h']}", "  offset: 0, 0", "  index: -1"]
+        svg.append("</svg>")
+        write(os.path.join(res, "Skin", f"{key}_Atlas.svg"), "\n".join(svg) + "\n")
+        write(os.path.join(res, "Skin", f"{key}_Atlas.atlas"), "\n".join(atlas) + "\n")
+        # The icon: the shirt with the hat above it.
+        icon = ['<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">',
+                f'<g transform="translate(19 36)">{pictures["body"]}</g>']
+        if "hat" in pictures:
+            icon.append(f'<g transform="translate(22 0)">{pictures["hat"]}</g>')
+        icon.append("</svg>")
+        write(os.path.join(res, "Texture", "SkinIcon", f"{key}.svg"), "\n".join(icon) + "\n")
+    for key, index, kind, price, text, _ in OUTFITS:
+        write(os.path.join(res, "Skin", f"{key}.json"),
+              json.dumps({"type": "SkinConfig", "IndexUI": index, "Name": f"Localization/{text}",
+                          "skinType": kind, "Price": price}, ensure_ascii=False) + "\n")
+    table = {"type": "SkinSetting", "DefaultSkin": f"Skin/{OUTFITS[0][0]}",
+             "Skins": [f"Skin/{o[0]}" for o in OUTFITS]}
+    for name in ("Skin Setting", "Skin Setting_B"):
+        write(os.path.join(res, f"{name}.json"), json.dumps(table, ensure_ascii=False) + "\n")
+    for text, names in OUTFIT_NAMES.items():
+        cfg = {"type": "LocalizatoinConfig"}
+        cfg.update(dict(zip(LANGS, names)))
+        write(os.path.join(res, "Localization", f"{text}.json"), json.dumps(cfg, ensure_ascii=False) + "\n")
+
+
 def pack(parts):
     """Shelf packing in part order: (name -> x, y) from the page's top-left, and the page size."""
     x = y = PAD
@@ -150,7 +257,7 @@ def write(path, text):
 
 def generate(assets):
     folder = os.path.join(assets, "Resources", "Hero")
-    for h in heroes():
+    for h in map(add_outfit_slots, heroes()):
         name = h["name"]
         places, (pw, ph) = pack(h["parts"])
         svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{pw}" height="{ph}" viewBox="0 0 {pw} {ph}">']
@@ -219,7 +326,9 @@ def generate(assets):
 def main():
     parser = argparse.ArgumentParser(description="Writes the heroes' skeletons, atlases and templates.")
     parser.add_argument("--out", default=os.path.join(ROOT, "assets"), help="the assets folder (default: the repository's)")
-    generate(os.path.abspath(parser.parse_args().out))
+    out = os.path.abspath(parser.parse_args().out)
+    generate(out)
+    generate_outfits(out)
 
 
 if __name__ == "__main__":

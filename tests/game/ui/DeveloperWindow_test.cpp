@@ -12,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSetting.h"
 #include "game/data/LevelSetting.h"
+#include "game/meta/SkinSetting.h"
 #include "game/levels/GameManager.h"
 #include "game/ui/UIGamePlay.h"
 #include "game/ui/UITest.h"
@@ -93,6 +94,9 @@ TEST_F(DeveloperWindow, TheABButtonCyclesTheModesAndReloadsTheLevelTable) {
         EXPECT_EQ(w->Label_GM_ABTest->text, s.label);
         EXPECT_EQ(log_.Count(LogKind::Error, {LevelSetting::AssetNameFor(s.mode)}), s.table ? 0 : 1) << log_.Dump();
         EXPECT_EQ(LevelSetting::Instance() != nullptr, s.table) << s.label;
+        // The skin table is read again for the mode: every mode has one.
+        ASSERT_TRUE(SkinSetting::Instance()) << s.label;
+        EXPECT_EQ(SkinSetting::Instance()->name(), s.mode == Mode::Mode_B ? "Skin Setting_B" : "Skin Setting");
     }
     ASSERT_TRUE(LevelSetting::Instance());
     EXPECT_FALSE(LevelSetting::Instance()->Levels().empty());

@@ -20,6 +20,8 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
+#include "game/meta/SkinManager.h"
+#include "game/meta/SkinSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/sound/Common.h"
 #include "game/ui/UIGameOver.h"
@@ -600,6 +602,72 @@ TEST_F(GameOverWindow, TapsOnTheButtonsReachTheirHandlers) {
         UIGamePlay::ResetForTests();
     }
     EXPECT_EQ(Errors(), 0) << log_.Dump();
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// The outfit progress on the result of a win, with the game's skin table and a skin manager.
+class GameOverSkinProgress : public GameOverWindow {
+protected:
+    void SetUp() override {
+        GameOverWindow::SetUp();
+        SkinSetting::ResetForTests();
+        holder_ = SceneObject::Create("Skins");
+        SceneObject::DontDestroyOnLoad(holder_);
+        skins_ = holder_->AddComponent<SkinManager>();
+    }
+    void TearDown() override {
+        Object::DestroyImmediate(holder_);
+        SkinSetting::ResetForTests();
+        GameOverWindow::TearDown();
+    }
+    SceneObject* holder_ = nullptr;
+    SkinManager* skins_ = nullptr;
+};
+
+TEST_F(GameOverSkinProgress, AFirstWinAddsToTheOfferedOutfitAndAReplayOnlyShowsIt) {
+    struct Case {
+        int progress, showIndex;
+        std::vector<std::string> owned;
+        bool firstWin;
+        bool shown;
+        const char* offered;
+        const char* label;
+        bool unlocks;
+    };
+    const Case cases[] = {
+        {0, 0, {}, true, true, "cloth02", "34%", false},
+        {90, 0, {}, true, true, "cloth02", "100%", true},
+        {50, 0, {}, false, true, "cloth02", "50%", false},  // a replay adds nothing
+        {0, 3, {"cloth04"}, true, true, "cloth05", "34%", false},
+        {0, 4, {"cloth05"}, true, true, "cloth02", "34%", false},  // wraps to the start
+        {10, 0, {"cloth02", "cloth03", "cloth04", "cloth05"}, true, false, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.progress) + " from " + std::to_string(c.showIndex));
+        AtLevel(1);
+        ASSERT_GT(GameManager::CurrentLevel->AddSkinProgress, 0);
+        skins_->m_SkinOwn = {c.showIndex, c.progress, c.owned, "cloth01"};
+        auto* w = OpenResult(true, c.firstWin);
+        ASSERT_TRUE(w);
+        Frames(90);
+        EXPECT_EQ(w->Im_SkinProgress->transform()->parent()->sceneObject()->activeSelf(), c.shown);
+        if (c.shown) {
+            ASSERT_TRUE(w->m_CurrentSkin);
+            EXPECT_EQ(w->m_CurrentSkin->Key(), c.offered);
+            EXPECT_EQ(w->Label_SkinProgress->text, c.label);
+        }
+        EXPECT_EQ(w->b_IsUnlockSkin, c.unlocks);
+        EXPECT_EQ(ui_->GetOpenWindow<UIWindowBase>(EUIName::SkinUnlock) != nullptr, c.unlocks);
+        if (c.unlocks) EXPECT_EQ(skins_->ShowIndexValue(), 2);
+        ui_->CloseAllWindow();
+        Object::DestroyImmediate(root_);
+        root_ = nullptr;
+    }
 }
 
 }  // namespace

@@ -175,10 +175,11 @@ TEST_F(MainMenu, ButtonsFollowTheABModeAndTheOpenedLevels) {
         SCOPED_TRACE("mode " + std::to_string(static_cast<int>(c.mode)) + ", level index " + std::to_string(c.index));
         EXPECT_EQ(Shown(menu->Btn_Room), c.room);
         EXPECT_EQ(Shown(menu->Btn_Hero), c.hero);
-        EXPECT_FALSE(Shown(menu->Btn_Mission));
+        // The missions open at the game setting's level, in every mode; the skins from the start.
+        EXPECT_EQ(Shown(menu->Btn_Mission), GameSetting::MissionOpenLevel() <= static_cast<float>(c.index));
         EXPECT_FALSE(Shown(menu->Btn_OppoMore));
         EXPECT_EQ(Shown(menu->Btn_Debug), GameSetting::Test_ShowGMTools);
-        EXPECT_FALSE(Shown(menu->Btn_Skin)) << "its window is not part of the game yet";
+        EXPECT_TRUE(Shown(menu->Btn_Skin));
         EXPECT_TRUE(menu->transform()->Find("BottomBar/Btn_Share")->sceneObject()->activeSelf());
         EXPECT_TRUE(menu->transform()->Find("BottomBar/Btn_GameCenter")->sceneObject()->activeSelf());
         EXPECT_TRUE(menu->transform()->Find("Btn_Setting")->sceneObject()->activeSelf());
@@ -268,13 +269,14 @@ TEST_F(MainMenu, ControlsSitWhereScriptsTapThem) {
     };
     const Case cases[] = {
         {Mode::Mode_Default, 0,
-         {{"Root_PlayerInfo", {592, 1228}}, {"Btn_Play", {360, 290}}, {"BottomBar/Btn_Share", {303, 110}},
-          {"BottomBar/Btn_GameCenter", {417, 110}}}},
+         {{"Root_PlayerInfo", {592, 1228}}, {"Btn_Play", {360, 290}}, {"BottomBar/Btn_Share", {246, 110}},
+          {"BottomBar/Btn_GameCenter", {360, 110}}, {"BottomBar/Btn_Skin", {474, 110}}}},
         {Mode::Mode_C, 6,
-         {{"BottomBar/Btn_Share", {246, 110}}, {"BottomBar/Btn_GameCenter", {360, 110}}, {"BottomBar/Btn_Room", {474, 110}}}},
+         {{"BottomBar/Btn_Share", {189, 110}}, {"BottomBar/Btn_GameCenter", {303, 110}}, {"BottomBar/Btn_Skin", {417, 110}},
+          {"BottomBar/Btn_Room", {531, 110}}}},
         {Mode::Mode_C, 9,
-         {{"BottomBar/Btn_Share", {189, 110}}, {"BottomBar/Btn_GameCenter", {303, 110}}, {"BottomBar/Btn_Room", {417, 110}},
-          {"BottomBar/Btn_Hero", {531, 110}}}},
+         {{"BottomBar/Btn_Share", {75, 110}}, {"BottomBar/Btn_GameCenter", {189, 110}}, {"BottomBar/Btn_Skin", {303, 110}},
+          {"BottomBar/Btn_Room", {417, 110}}, {"BottomBar/Btn_Hero", {531, 110}}, {"BottomBar/Btn_Mission", {645, 110}}}},
     };
     for (const Case& c : cases) {
         GameData::ABGameType = c.mode;
