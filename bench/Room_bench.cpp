@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/native/DesktopNativeSettings.h"
+#include "engine/native/NativePlatform.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "game/autoplay/LevelAutoplay.h"
 #include "game/autoplay/SessionAutoplay.h"
@@ -69,7 +71,10 @@ void BM_RoomScene(benchmark::State& state) {
     sk::Prefs::SetString(RoomDataManager::DATE_KEY,
                          R"({"OwnItem":["Rug","Lamp","Sofa","Table","Plant"],"List_Visitor":[{"Key":"Mia","Level":1},{"Key":"Tom","Level":0}]})");
     sk::Prefs::Save();
-    GameData::SetTestModeABType(GameData::GameModeType::Mode_C);
+    // Mode C comes from the remote configuration the device fetched, as --remote-value gives it.
+    sk::DesktopNativeSettings device;
+    device.remoteConfig = {{"confversion", "1072"}};
+    sk::NativePlatform::InstallDesktopDefaults(device);
     SessionAutoplay session(nullptr);
     bool ok = session.Launch() && session.WaitForWindow(EUIName::MainMenu, 900) && session.Tap(EUIName::MainMenu, "Btn_Room") &&
               session.WaitForWindow(EUIName::Room, 600);
