@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "game/levels/PipeSoftDrag.h"
 
-void GModePipe::Start() {
+// Collected on creation: the mode is authored switched off, and the handles must be locked before
+// the player can touch them.
+void GModePipe::Awake() {
     PipeSoft.clear();
     for (PipeSoftDrag* drag : sceneObject()->GetComponentsInChildren<PipeSoftDrag>()) PipeSoft.emplace_back(drag);
     EnablePipeDrag(false);

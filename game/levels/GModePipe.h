@@ -12,7 +12,7 @@ class GModePipe : public GModeBase {
 public:
     std::vector<sk::Handle<PipeSoftDrag>> PipeSoft;
 
-    void Start() override;
+    void Awake() override;
     void Begin(FinishCallback onFinish) override;
     void End(std::string key) override;
     void EnablePipeDrag(bool enable);

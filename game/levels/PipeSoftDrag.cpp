@@ -35,7 +35,8 @@ void TurnUpTowards(sk::Transform* t, sk::Vector3 goal, float factor) {
 float UpAngle(sk::Vector3 a, sk::Vector3 b) { return sk::Vector2::Angle({a.x, a.y}, {b.x, b.y}); }
 }  // namespace
 
-void PipeSoftDrag::Start() {
+// Found on creation: a handle the pipe mode switches off straight away still knows its hose.
+void PipeSoftDrag::Awake() {
     m_Creator = GetComponentInParent<PipeSoftCreator>();
     m_Header = GetComponent<PipeHeaderBase>();
     root = transform()->parent();

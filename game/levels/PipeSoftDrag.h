@@ -22,7 +22,7 @@ public:
     sk::Handle<sk::Transform> root;
     bool b_CanDrag = true;
 
-    void Start() override;
+    void Awake() override;
 
     void OnBeginDrag(sk::PointerEventData& e) override;
     void OnDrag(sk::PointerEventData& e) override;

@@ -94,7 +94,7 @@ HOSE_ROOT = (0.0, -3.0)
 NOZZLE = (0.0, 0.0)
 BUD = (0.0, -3.3)
 LEVELS.append(Level(
-    "Level29_Pipes", 7, 40,
+    "Level29_Pipes", 1, 40,
     [{"id": 100, "name": "Garden", "components": [{"id": 101, "type": "GModePipe", "enabled": False, "showTips": True}],
       "children": [
           {"id": 110, "name": "Hose", "transform": {"position": [HOSE_ROOT[0], HOSE_ROOT[1], 0]}, "components": [
