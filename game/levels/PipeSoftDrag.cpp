@@ -33,6 +33,13 @@ void TurnUpTowards(sk::Transform* t, sk::Vector3 goal, float factor) {
 }
 
 float UpAngle(sk::Vector3 a, sk::Vector3 b) { return sk::Vector2::Angle({a.x, a.y}, {b.x, b.y}); }
+
+// `back` units behind `target` against its up, at the depth of `handle`.
+sk::Vector3 GoalBehind(const sk::Transform* target, const sk::Transform* handle, float back) {
+    sk::Vector3 g = target->position() - target->up() * back;
+    g.z = handle->position().z;
+    return g;
+}
 }  // namespace
 
 // Found on creation: a handle the pipe mode switches off straight away still knows its hose.
@@ -96,14 +103,9 @@ void PipeSoftDrag::Join() {
         sk::Handle<sk::Transform> target = self->m_Header->LinkPipe->LinkPoint();
         const float offset = sk::Vector3::Distance(self->m_Header->LinkPoint()->position(), handle->position());
         const float factor = self->m_LerpSpeed * sk::Time::fixedDeltaTime();
-        auto goal = [&](float back) {
-            sk::Vector3 g = target->position() - target->up() * back;
-            g.z = handle->position().z;
-            return g;
-        };
         // Approach from in front of the other end, turning to face it.
         while (target) {
-            const sk::Vector3 to = goal(offset + 3.f);
+            const sk::Vector3 to = GoalBehind(target.get(), handle, offset + 3.f);
             handle->setPosition(sk::Vector3::Lerp(handle->position(), to, factor));
             TurnUpTowards(handle, -target->up(), factor);
             if (sk::Vector3::Distance(handle->position(), to) < kNear && UpAngle(handle->up(), target->up()) >= 179.f) break;
@@ -111,7 +113,7 @@ void PipeSoftDrag::Join() {
         }
         // Then straight in.
         while (target) {
-            const sk::Vector3 to = goal(offset);
+            const sk::Vector3 to = GoalBehind(target.get(), handle, offset);
             handle->setPosition(sk::Vector3::Lerp(handle->position(), to, factor));
             if (sk::Vector3::Distance(handle->position(), to) < kNear) break;
             co_await sk::NextFrame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/dialogue/DialogueTreeController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteShapeController.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/levels/GModePipe.h"
 #include "game/levels/GModePipeEnd.h"
 #include "game/levels/PipeFluid.h"
@@ -159,6 +161,8 @@ class SoftHose : public DragWorld {
 protected:
     bool Load() {
         const std::string objects = R"(
+          {"id": 50, "name": "Tap", "tag": "PipeHead", "transform": {"position": [3, 0, 0]},
+           "components": [{"type": "CircleCollider2D", "radius": 0.4, "isTrigger": true}, {"id": 51, "type": "PipeHeaderBase"}]},
           {"id": 10, "name": "Mode", "components": [{"id": 11, "type": "GModePipe", "enabled": false}], "children": [
             {"id": 30, "name": "Hose", "transform": {"position": [0, -5, 0]}, "components": [
                {"id": 31, "type": "SpriteShapeController"},
@@ -168,6 +172,7 @@ protected:
                {"id": 32, "name": "Foot"},
                {"id": 34, "name": "Nozzle", "tag": "PipeHead", "transform": {"position": [0, 3, 0], "rotation": 180},
                 "components": [{"type": "CircleCollider2D", "radius": 0.4, "isTrigger": true},
+                               {"type": "Rigidbody2D", "bodyType": 1},
                                {"id": 35, "type": "PipeHeaderBase"}, {"id": 36, "type": "PipeSoftDrag"}]}]}]})";
         if (!LoadLevel(objects, "Mode")) return false;
         mode_ = SceneObject::Find("Mode")->GetComponent<GModePipe>();
@@ -209,6 +214,76 @@ TEST_F(SoftHose, TheHandleStaysWithinTheHoseLengthAndNeverBehindItsStart) {
         EXPECT_NEAR(last.x, c.handle.x, 1e-3f);
         EXPECT_NEAR(last.y, c.handle.y, 1e-3f);
     }
+}
+
+TEST_F(SoftHose, ReleasedOnAFlowingEndTheHandleGlidesInAndTakesTheFlow) {
+    ASSERT_TRUE(Load()) << log_.Dump();
+    auto* tap = SceneObject::Find("Tap")->GetComponent<PipeHeaderBase>();
+    auto* header = nozzle_->GetComponent<PipeHeaderBase>();
+    tap->State = State::InToOut;  // fluid is leaving its pipe here
+    drag_->DragTo(ScreenOf({3.f, -0.3f}), {0.f, 10.f});
+    Frames(5);
+    ASSERT_EQ(header->LinkPipe.get(), tap);
+    EXPECT_EQ(tap->LinkPipe.get(), header);
+    PointerEventData e;
+    drag_->OnEndDrag(e);
+    EXPECT_FALSE(drag_->b_CanDrag);
+    // A grab while it glides is refused: the glide goes on.
+    drag_->OnBeginDrag(e);
+    drag_->DragTo(ScreenOf({0.f, 0.f}), {0.f, 0.f});
+    Frames(1);
+    const int joined = [&] {
+        for (int f = 0; f < 600; ++f, Frames(1))
+            if (drag_->b_CanDrag) return f;
+        return -1;
+    }();
+    ASSERT_GE(joined, 0);
+    EXPECT_NEAR(Nozzle().x, 3.f, 0.06f);
+    EXPECT_NEAR(Nozzle().y, 0.f, 0.06f);
+    EXPECT_LT(nozzle_->transform()->up().y, -0.99f);  // facing the tap
+    EXPECT_EQ(header->State, State::OutToIn);       // the flow goes on into the hose
+}
+
+TEST_F(SoftHose, TwoEndsThatBothCarryFlowDoNotLink) {
+    ASSERT_TRUE(Load()) << log_.Dump();
+    auto* tap = SceneObject::Find("Tap")->GetComponent<PipeHeaderBase>();
+    auto* header = nozzle_->GetComponent<PipeHeaderBase>();
+    tap->State = State::InToOut;
+    header->State = State::OutToIn;
+    drag_->DragTo(ScreenOf({3.f, -0.3f}), {0.f, 10.f});
+    Frames(2);
+    EXPECT_FALSE(header->LinkPipe);
+    EXPECT_FALSE(tap->LinkPipe);
+    // Once one of them is dry they join; apart again, both let go.
+    header->State = State::None;
+    Frames(2);
+    EXPECT_EQ(header->LinkPipe.get(), tap);
+    drag_->DragTo(ScreenOf({-3.f, -1.f}), {0.f, 0.f});
+    Frames(2);
+    EXPECT_FALSE(header->LinkPipe);
+    EXPECT_FALSE(tap->LinkPipe);
+}
+
+TEST_F(SoftHose, TheEndSwingsWhileFluidRunsThroughAndSettlesAfter) {
+    ASSERT_TRUE(Load()) << log_.Dump();
+    SceneObject* fluid = SceneObject::Create("Fluid");
+    fluid->transform()->SetParent(hose_->transform());
+    fluid->AddComponent<PipeFluid>();
+    // 10 a second: a sweep from 0 to 5 degrees takes 6 frames, and back again.
+    std::vector<float> angles;
+    for (int f = 0; f < 40; ++f) {
+        Frames(1);
+        angles.push_back(hose_->ShakeAngleNow());
+    }
+    const auto [low, high] = std::minmax_element(angles.begin(), angles.end());
+    EXPECT_NEAR(*high, 5.f, 1e-3f);
+    EXPECT_NEAR(*low, 0.f, 1e-3f);
+    int rises = 0;
+    for (std::size_t i = 1; i < angles.size(); ++i) rises += angles[i] > angles[i - 1] && angles[i - 1] <= 0.f ? 1 : 0;
+    EXPECT_GE(rises, 2);
+    Object::DestroyImmediate(fluid);
+    Frames(8);
+    for (int f = 0; f < 20; ++f, Frames(1)) EXPECT_EQ(hose_->ShakeAngleNow(), 0.f);
 }
 
 TEST_F(SoftHose, OnlyAMoveAwayFromTheRootTurnsAnUnlinkedHandle) {
