@@ -140,33 +140,7 @@ const std::vector<Outcome>& Chapter3Outcomes() {
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (auto& l : lines) s += l + "\n";
-    return s;
-}
-
-class Chapter3Modes : public GameWorld, public ::testing::WithParamInterface<Play> {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        UseGameAssets();
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-    }
-    void TearDown() override {
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-        GameWorld::TearDown();
-    }
-    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
-        LevelSetting* table = LevelSetting::Instance();
-        if (!table) return nullptr;
-        for (auto& l : table->Levels())
-            if (l && l->SceneName() == name) return l;
-        return nullptr;
-    }
-};
+class Chapter3Modes : public DemoLevelWorld, public ::testing::WithParamInterface<Play> {};
 
 TEST_P(Chapter3Modes, PlaysThroughItsSceneAsItsScriptSays) {
     const Play& play = GetParam();

@@ -78,39 +78,7 @@ const std::vector<DrawPlay>& Plays() {
 // Each play, for the checks of the whole level table and of the whole game's run.
 [[maybe_unused]] const bool registered = RegisterPlaysOf(Plays());
 
-SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (auto& l : lines) s += l + "\n";
-    return s;
-}
-
-class Chapter4Draw : public GameWorld, public ::testing::WithParamInterface<DrawPlay> {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        UseGameAssets();
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-    }
-    void TearDown() override {
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-        GameWorld::TearDown();
-    }
-    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
-        LevelSetting* table = LevelSetting::Instance();
-        if (!table) return nullptr;
-        for (auto& l : table->Levels())
-            if (l && l->SceneName() == name) return l;
-        return nullptr;
-    }
-};
+class Chapter4Draw : public DemoLevelWorld, public ::testing::WithParamInterface<DrawPlay> {};
 
 TEST_P(Chapter4Draw, PlaysThroughItsSceneAsItsScriptSays) {
     const DrawPlay& play = GetParam();

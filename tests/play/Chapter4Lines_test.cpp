@@ -95,39 +95,7 @@ const std::vector<LinesPlay>& Plays() {
 // The run of the whole game through its screens prints these too.
 [[maybe_unused]] const bool registered = RegisterPlaysOf(Plays());
 
-SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (auto& l : lines) s += l + "\n";
-    return s;
-}
-
-class Chapter4Lines : public GameWorld, public ::testing::WithParamInterface<LinesPlay> {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        UseGameAssets();
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-    }
-    void TearDown() override {
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-        GameWorld::TearDown();
-    }
-    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
-        LevelSetting* table = LevelSetting::Instance();
-        if (!table) return nullptr;
-        for (auto& l : table->Levels())
-            if (l && l->SceneName() == name) return l;
-        return nullptr;
-    }
-};
+class Chapter4Lines : public DemoLevelWorld, public ::testing::WithParamInterface<LinesPlay> {};
 
 TEST_P(Chapter4Lines, PlaysThroughItsSceneAsItsScriptSays) {
     const LinesPlay& play = GetParam();

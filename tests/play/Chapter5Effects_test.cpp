@@ -94,18 +94,6 @@ const std::vector<EffectsPlay>& Plays() {
 // The whole-game runs of DemoLevels_test expect these lines too.
 [[maybe_unused]] const bool registered = RegisterPlaysOf(Plays());
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (auto& l : lines) s += l + "\n";
-    return s;
-}
-
-SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
 void ExpectAt(const std::string& level, const std::string& name, Vector3 where) {
     SceneObject* o = FindInScene(level, name);
     ASSERT_NE(o, nullptr) << name << " is not in " << level;
@@ -183,27 +171,7 @@ void ExpectOutcome(const std::string& level, bool won) {
     }
 }
 
-class Chapter5Effects : public GameWorld, public ::testing::WithParamInterface<EffectsPlay> {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        UseGameAssets();
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-    }
-    void TearDown() override {
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-        GameWorld::TearDown();
-    }
-    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
-        LevelSetting* table = LevelSetting::Instance();
-        if (!table) return nullptr;
-        for (auto& l : table->Levels())
-            if (l && l->SceneName() == name) return l;
-        return nullptr;
-    }
-};
+class Chapter5Effects : public DemoLevelWorld, public ::testing::WithParamInterface<EffectsPlay> {};
 
 TEST_P(Chapter5Effects, PlaysThroughItsSceneAsItsScriptSays) {
     const EffectsPlay& play = GetParam();

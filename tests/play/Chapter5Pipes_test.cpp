@@ -60,39 +60,7 @@ const std::vector<PipePlay>& Plays() {
 // The whole-game checks expect these lines too; what the scene shows is checked here, not there.
 [[maybe_unused]] const bool registered = RegisterPlaysOf(Plays());
 
-SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (auto& l : lines) s += l + "\n";
-    return s;
-}
-
-class Chapter5Pipes : public GameWorld, public ::testing::WithParamInterface<PipePlay> {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        UseGameAssets();
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-    }
-    void TearDown() override {
-        LevelSetting::ResetForTests();
-        GameManager::ResetForTests();
-        GameWorld::TearDown();
-    }
-    std::shared_ptr<LevelConfig> LevelNamed(const std::string& name) {
-        LevelSetting* table = LevelSetting::Instance();
-        if (!table) return nullptr;
-        for (auto& l : table->Levels())
-            if (l && l->SceneName() == name) return l;
-        return nullptr;
-    }
-};
+class Chapter5Pipes : public DemoLevelWorld, public ::testing::WithParamInterface<PipePlay> {};
 
 TEST_P(Chapter5Pipes, PlaysThroughItsSceneAsItsScriptSays) {
     const PipePlay& play = GetParam();

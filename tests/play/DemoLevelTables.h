@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "game/data/LevelConfig.h"
 #include "game/data/LevelSetting.h"
 #include "game/levels/GameManager.h"
@@ -67,8 +69,8 @@ bool RegisterPlaysOf(const std::vector<Own>& own) {
     return RegisterChapterTable({[]() -> const std::vector<Play>& { return plays; }, &NoOutcomes});
 }
 
-// Plays demo levels of the game's own content through their real scenes.
-class DemoLevels : public GameWorld, public ::testing::WithParamInterface<Play> {
+// A world on the game's own content and level table, for the playthroughs of demo levels.
+class DemoLevelWorld : public GameWorld {
 protected:
     void SetUp() override {
         GameWorld::SetUp();
@@ -89,6 +91,23 @@ protected:
         return nullptr;
     }
 };
+
+// Plays demo levels of the game's own content through their real scenes.
+class DemoLevels : public DemoLevelWorld, public ::testing::WithParamInterface<Play> {};
+
+// A level's scene object by name among the active ones.
+inline SceneObject* FindInScene(const std::string& scene, const std::string& name) {
+    for (SceneObject* o : SceneObject::AllActive())
+        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
+    return nullptr;
+}
+
+// Printed lines as one text, so a mismatch shows as a readable difference.
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (auto& l : lines) s += l + "\n";
+    return s;
+}
 
 inline std::string PlayName(const ::testing::TestParamInfo<Play>& info) {
     return std::string(info.param.level) + "_" + info.param.script;

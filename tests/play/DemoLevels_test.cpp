@@ -16,7 +16,7 @@
 #include "game/autoplay/LevelAutoplay.h"
 #include "support/GameWorld.h"
 #include "support/TempDir.h"
-#include "tests/play/DemoLevelTables.h"
+#include "tests/play/SceneChecks.h"
 
 namespace sk::test {
 
@@ -253,43 +253,6 @@ const Outcome* OutcomeOf(const std::string& level) {
         for (auto& o : t.outcomes())
             if (level == o.level) return &o;
     return nullptr;
-}
-
-SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
-float AngleBetween(float a, float b) {
-    float d = std::fmod(std::fabs(a - b), 360.f);
-    return d > 180.f ? 360.f - d : d;
-}
-
-void ExpectShown(const std::string& level, const Shown& s) {
-    SceneObject* o = FindInScene(level, s.object);
-    ASSERT_NE(o, nullptr) << s.object << " is not in " << level;
-    Transform* t = o->transform();
-    constexpr float kNear = 0.01f;
-    switch (s.property) {
-        case Property::Position:
-            EXPECT_LT(Vector3::Distance(t->position(), s.value), kNear)
-                << s.object << " is at " << t->position().x << ", " << t->position().y;
-            break;
-        case Property::Angle:
-            EXPECT_LT(AngleBetween(t->eulerAngles().z, s.value.z), 0.5f) << s.object << " is turned " << t->eulerAngles().z;
-            break;
-        case Property::Scale:
-            EXPECT_LT(Vector3::Distance(t->localScale(), s.value), kNear)
-                << s.object << " is scaled " << t->localScale().x << ", " << t->localScale().y;
-            break;
-    }
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (auto& l : lines) s += l + "\n";
-    return s;
 }
 
 TEST_P(DemoLevels, PlaysThroughItsSceneAsItsScriptSays) {

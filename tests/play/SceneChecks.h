@@ -16,12 +16,6 @@
 
 namespace sk::test {
 
-inline SceneObject* FindInScene(const std::string& scene, const std::string& name) {
-    for (SceneObject* o : SceneObject::AllActive())
-        if (o->name() == name && o->scene() && o->scene()->name() == scene) return o;
-    return nullptr;
-}
-
 inline float AngleBetween(float a, float b) {
     float d = std::fmod(std::fabs(a - b), 360.f);
     return d > 180.f ? 360.f - d : d;
